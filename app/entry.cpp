@@ -1,0 +1,127 @@
+#include "app/entry.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "app/pacing.h"
+#include "app/shell.h"
+#include "app/startup.h"
+#include "app/window_procedure.h"
+#include "game/play_state.h"
+#include "platform/data_folder.h"
+#include "platform/platform.h"
+#include "platform/sdl_platform.h"
+
+namespace {
+
+// One frame: the clock, the tick, then the frame's drawing, then the buffer swap.
+void runFrame(RenderWindow& window) {
+  const uint32_t t = platform().milliseconds();
+  shell.frameTime = t;
+  frameTick(t - window.lastFrameTime);
+  window.lastFrameTime = t;
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  platform().swapBuffers();
+}
+
+void messageLoop(RenderWindow& window, FramePacer& pacer) {
+  Platform& os = platform();
+  for (;;) {
+    if (shell.quitPosted) {
+      shell.quitPosted = false;
+      return;
+    }
+    PlatformEvent event;
+    if (os.pollEvent(event)) {
+      windowProcedure(window, event);
+    } else if (window.visible == 0) {
+      os.waitEvent();
+    } else {
+      runFrame(window);
+      const uint32_t delay = pacer.delayAfterFrame(os.milliseconds());
+      if (delay > 0) os.sleepMilliseconds(delay);
+    }
+  }
+}
+
+}  // namespace
+
+void applyDeliverable(const Deliverable& deliverable) {
+  shell.dataRoot = deliverable.dataRoot;
+  play.menuActive = deliverable.menuActive;
+  play.showWeaponHud = deliverable.showWeaponHud;
+  play.headBobFactor = deliverable.headBobFactor;
+}
+
+int runEntry(const Options& options) {
+  Platform& os = platform();
+  AppInstance app;
+  RenderWindow window;
+  window.keyState = input.keyState;
+  window.app = &app;
+  window.title = shell.windowTitle;
+  window.width = shell.defaultWidth;
+  window.height = shell.defaultHeight;
+  window.colorBits = shell.defaultColorBits;
+  window.fullscreen = 1;
+
+  if (options.windowed) {
+    window.fullscreen = 0;
+  } else if (!os.askYesNo("TAM EKRAN MI ?", "??????", false)) {
+    window.fullscreen = 0;
+  }
+
+  if (!registerWindowClass(app)) {
+    os.showMessage("Error Registering Window Class!", "Error", MessageIcon::Exclamation, false);
+    return -1;
+  }
+  shell.appRunning = 1;
+  shell.fullscreenPreference = window.fullscreen;
+
+  FramePacer pacer(options.fps);
+  while (shell.appRunning == 1) {
+    window.fullscreen = shell.fullscreenPreference;
+    if (!createRenderWindow(window)) {
+      os.showMessage("Error Creating OpenGL Window", "Error", MessageIcon::Exclamation, false);
+      shell.appRunning = 0;
+      continue;
+    }
+    if (!startup(window, window.keyState)) {
+      requestQuit(window);
+    } else {
+      messageLoop(window, pacer);
+    }
+    shutdown();
+    destroyRenderWindow(window);
+  }
+  return 0;
+}
+
+int runProgram(int argc, char** argv, const Deliverable& deliverable) {
+  const Options options = parseOptions(argc, argv);
+  const char* name = argc > 0 ? argv[0] : "blastwick";
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "%s: %s\n%s", name, options.error.c_str(), usageText(name).c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(usageText(name).c_str(), stdout);
+    return 0;
+  }
+  const std::string folder = chooseDataFolder(options.dataDir, programDirectory());
+  if (folder.empty()) {
+    if (!options.dataDir.empty()) {
+      std::fprintf(stderr, "%s: data folder '%s' does not exist\n", name, options.dataDir.c_str());
+      return 2;
+    }
+    std::fprintf(stderr, "%s: no data folder found; give one with --data DIR\n", name);
+  }
+  setDataFolder(folder);
+  applyDeliverable(deliverable);
+  SdlPlatform sdl;
+  setPlatform(&sdl);
+  const int result = runEntry(options);
+  setPlatform(nullptr);
+  return result;
+}

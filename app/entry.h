@@ -1,0 +1,15 @@
+// The program entry and its one loop.
+#pragma once
+
+#include "app/deliverable.h"
+#include "app/options.h"
+
+// Puts a deliverable's defaults into the globals; runs before anything else.
+void applyDeliverable(const Deliverable& deliverable);
+
+// The entry proper, on the installed platform: the question, the window, startup, the message
+// loop and the release. Returns 0 after a normal end, -1 when no window class can be had.
+int runEntry(const Options& options);
+
+// main() of every program: options, data folder, platform, entry.
+int runProgram(int argc, char** argv, const Deliverable& deliverable);

@@ -1,0 +1,46 @@
+// The application shell: the window record, the shell's globals and the window's life.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct AppInstance {
+  std::string className = "OpenGL";
+};
+
+struct RenderWindow {
+  int* keyState = nullptr;  // the 256 key-down flags
+  bool windowOpen = false;
+  AppInstance* app = nullptr;
+  std::string title;
+  int width = 1024;
+  int height = 768;
+  int colorBits = 32;
+  int fullscreen = 0;
+  int visible = 0;
+  uint32_t lastFrameTime = 0;  // 0 at program start and never reset
+};
+
+// Session-long shell state: set by the entry and startup, kept for the whole run.
+struct Shell {
+  char windowTitle[28] = "LEVEL EDITOR by Korvanek";
+  int defaultWidth = 1024;
+  int defaultHeight = 768;
+  int defaultColorBits = 32;
+  int appRunning = 0;
+  bool quitPosted = false;  // the quit message waiting for the message loop
+  int fullscreenPreference = 0;
+  RenderWindow* mainWindow = nullptr;
+  int* keyState = nullptr;
+  uint32_t frameTime = 0;
+  std::string dataRoot = "C:\\zarvoni\\";
+};
+extern Shell shell;
+
+int registerWindowClass(AppInstance& app);
+int createRenderWindow(RenderWindow& window);
+int switchDisplayMode(int width, int height, int colorBits);
+void resizeViewport(int width, int height);
+int destroyRenderWindow(RenderWindow& window);
+void requestQuit(RenderWindow& window);
+void frameTick(uint32_t elapsedMs);

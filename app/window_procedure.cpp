@@ -1,0 +1,90 @@
+#include "app/window_procedure.h"
+
+#include "app/shell.h"
+#include "assets/math.h"
+#include "platform/keys.h"
+
+InputState input;
+
+namespace {
+
+KeyCommand commands[static_cast<int>(CommandGroup::Count)] = {};
+TextEntryStep textEntryStep = nullptr;
+FaceSelector faceSelector = nullptr;
+
+int keyPress(int key) {
+  if (input.textEntryMode == 0) {
+    for (KeyCommand command : commands) {
+      if (command && command(key) == KeyResult::EndPress) return 0;
+    }
+  }
+  if (textEntryStep) textEntryStep(key);
+  input.keyState[key] = 1;
+  return 0;
+}
+
+void keypadClick() {
+  for (int b = 0; b < 11; ++b) {
+    if (!pointInOutline(input.keypadButtons[b].points, 5, static_cast<float>(input.cursor.x),
+                        static_cast<float>(input.cursor.y))) {
+      continue;
+    }
+    if (b < 9) {
+      input.enteredCode.push_back(b + 1);
+    } else if (b == 9) {
+      input.enteredCode.push_back(0);
+    } else if (!input.enteredCode.empty()) {
+      input.enteredCode.pop_back();
+    }
+  }
+}
+
+int leftButton() {
+  Platform& os = platform();
+  const bool leftHeld = os.keyHeld(vk::LButton);
+  const bool rightHeld = os.keyHeld(vk::RButton);
+  if (faceSelector) faceSelector(leftHeld, rightHeld);
+  if (input.keypadOpen == 1) {
+    if (leftHeld) keypadClick();
+    os.showCursor(true);
+  } else {
+    os.showCursor(false);
+    input.keypadOpen = 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void setKeyCommand(CommandGroup group, KeyCommand command) {
+  commands[static_cast<int>(group)] = command;
+}
+
+void setTextEntryStep(TextEntryStep step) { textEntryStep = step; }
+
+void setFaceSelector(FaceSelector selector) { faceSelector = selector; }
+
+int windowProcedure(RenderWindow& window, const PlatformEvent& event) {
+  switch (event.type) {
+    case EventType::Size:
+      if (event.size == SizeKind::Minimized) {
+        window.visible = 0;
+      } else {
+        window.visible = 1;
+        resizeViewport(event.width, event.height);
+      }
+      return 0;
+    case EventType::Close:
+      requestQuit(window);
+      return 0;
+    case EventType::KeyDown:
+      if (event.key < 0 || event.key > 255) return 0;
+      return keyPress(event.key);
+    case EventType::KeyUp:
+      if (event.key >= 0 && event.key <= 255) input.keyState[event.key] = 0;
+      return 0;
+    case EventType::LeftButtonDown:
+      return leftButton();
+  }
+  return 0;
+}

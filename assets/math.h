@@ -1,0 +1,48 @@
+// The vector toolkit every rule computes with. All lengths rest on approxSqrt, a deliberately
+// rough square root: every distance threshold in the game compares against its result.
+#pragma once
+
+struct Vector3 {
+  float XYZ[3];
+  float& x() { return XYZ[0]; }
+  float& y() { return XYZ[1]; }
+  float& z() { return XYZ[2]; }
+  float x() const { return XYZ[0]; }
+  float y() const { return XYZ[1]; }
+  float z() const { return XYZ[2]; }
+};
+
+inline Vector3 vec3(float x, float y, float z) { return Vector3{{x, y, z}}; }
+
+Vector3 operator+(const Vector3& a, const Vector3& b);
+Vector3 operator-(const Vector3& a, const Vector3& b);
+Vector3 operator*(const Vector3& a, float s);
+float dot(const Vector3& a, const Vector3& b);
+
+// Halves the exponent and interpolates the mantissa linearly: exact at even powers of two,
+// too large in between, and a tiny positive number for 0.
+float approxSqrt(float v);
+float length(const Vector3& a);
+Vector3& normalize(Vector3& a);
+float distance(const Vector3& a, const Vector3& b);
+float distance(float x1, float y1, float z1, float x2, float y2, float z2);
+bool isWithin(const Vector3& a, float r, const Vector3& b);
+float angleBetween(const Vector3& a, const Vector3& b);
+float absolute(float v);
+
+struct Point2 {
+  float x, y;
+};
+
+// Whether probe segment P..Q crosses edge A..B; the crossing point is kept in `crossing`.
+bool segmentsCross(Point2 a, Point2 b, Point2 p, Point2 q, Point2& crossing);
+
+// Screen-point hit test of a convex outline of `count` points (first repeated last): the
+// column from the top of the screen down to the point must cross exactly one edge, and not
+// through a corner.
+bool pointInOutline(const Point2* outline, int count, float px, float py);
+
+// Sine and cosine of whole degrees 0..360, built at startup.
+extern float sinTable[361];
+extern float cosTable[361];
+void buildTrigTables();

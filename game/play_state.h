@@ -1,0 +1,35 @@
+// Session-long play values: set before the entry point, never restored; lives, bombs,
+// ammunition and the flags keep whatever the game makes of them for the rest of the run.
+#pragma once
+
+struct PlayState {
+  float gravityStep = -0.0082f;
+  float cameraSwingLimit = 220.0f;
+  int boxUnder = -1;
+  float boxFallStep = 0.75f;
+  int blinkDuration = 6000;
+  int remainingCreatures = 1;
+  int landingAllowed = 1;
+  int showWeaponHud = 1;
+  int editorActive = 1;
+  int menuActive = 1;
+  int resetRatesOnRelease = 1;
+  int idleOnRelease = 1;
+  int turnRate = 3;
+  int bombs = 5;
+  int remoteBombs = 3;
+  int lives = 5;
+  int walkAllowed = 1;
+  int jumpSoundOn = 1;
+  int weapon = 1;
+  int jumpWindow = 1000;
+  int jumpUpSpeed = 3;
+  int ghostDuration = 10000;
+  int machineLaserAmmo = 80;
+  float ufoStep = 0.55f;
+  float headBob = 2.0f;
+  int headBobRising = 1;
+  int cameraSide = 1;
+  float headBobFactor = 0.12f;  // head-bob step as a share of the walking speed
+};
+extern PlayState play;

@@ -1,0 +1,55 @@
+// The platform for tests: a real (offscreen) GL window from SDL, with everything a test must
+// control scripted: the clock, the event queue, held keys and buttons, the cursor, the
+// answers to questions and the record of every box that was shown.
+#pragma once
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sdl_platform.h"
+
+struct ShownBox {
+  std::string text;
+  std::string caption;
+  MessageIcon icon = MessageIcon::Information;
+  bool owned = false;
+  bool question = false;
+};
+
+class ScriptedPlatform : public SdlPlatform {
+ public:
+  bool askYesNo(const std::string& text, const std::string& caption, bool owned) override;
+  void showMessage(const std::string& text, const std::string& caption, MessageIcon icon,
+                   bool owned) override;
+  bool setFullscreenMode(int width, int height, int bits, int refreshHz) override;
+  bool pollEvent(PlatformEvent& event) override;
+  void waitEvent() override;
+  bool keyHeld(int virtualKey) override;
+  ScreenPoint cursorPosition() override;
+  void setCursorPosition(ScreenPoint point) override;
+  void showCursor(bool shown) override;
+  uint32_t milliseconds() override;
+  void sleepMilliseconds(uint32_t ms) override;
+
+  // What the test sets.
+  uint32_t clock = 0;
+  bool yesAnswer = false;
+  bool fullscreenAvailable = true;
+  std::deque<PlatformEvent> events;
+  std::set<int> held;
+  ScreenPoint cursor;
+
+  // What the test reads.
+  std::vector<ShownBox> boxes;
+  std::vector<ScreenPoint> cursorPlacements;
+  std::vector<uint32_t> sleeps;
+  int waits = 0;
+  bool cursorShown = true;
+
+  void keyDown(int key, bool repeat = false);
+  void keyUp(int key);
+  void press(int key) { keyDown(key); keyUp(key); }
+  void leftButtonDown() { events.push_back({EventType::LeftButtonDown}); }
+};

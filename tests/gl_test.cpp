@@ -1,0 +1,24 @@
+#include "gl_test.h"
+
+#include <GL/gl.h>
+
+void GlTest::SetUp() {
+  setPlatform(&os);
+  WindowRequest request;
+  request.title = "test";
+  request.resizable = false;
+  ASSERT_TRUE(os.openWindow(request)) << "no offscreen GL window (is SDL_VIDEODRIVER=offscreen set?)";
+  glViewport(0, 0, 1024, 768);
+}
+
+void GlTest::TearDown() {
+  os.closeWindow();
+  setPlatform(nullptr);
+}
+
+std::vector<unsigned char> GlTest::pixel(int x, int y) {
+  std::vector<unsigned char> rgba(4);
+  glReadBuffer(GL_BACK);
+  glReadPixels(x, 767 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
