@@ -1,0 +1,90 @@
+#include "assets/camera.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "platform/platform.h"
+
+Camera camera;
+Frustum frustum;
+
+void positionCamera(float ex, float ey, float ez, float cx, float cy, float cz, float ux, float uy,
+                    float uz) {
+  camera.eye = vec3(ex, ey, ez);
+  camera.centre = vec3(cx, cy, cz);
+  camera.up = vec3(ux, uy, uz);
+}
+
+void mouseLook(bool active, int mx, int my) {
+  if (!active) return;
+  float vx = camera.centre.x() - camera.eye.x();
+  float vz = camera.centre.z() - camera.eye.z();
+  if (mx > mouseLookCentreX) {
+    const float a = static_cast<float>(mx - mouseLookCentreX) * 0.001f;
+    const float nx = std::cos(a) * vx - std::sin(a) * vz;
+    const float nz = std::sin(a) * vx + std::cos(a) * vz;
+    vx = nx;
+    vz = nz;
+  } else if (mx < mouseLookCentreX) {
+    const float a = static_cast<float>(mouseLookCentreX - mx) * 0.001f;
+    const float nx = std::cos(a) * vx + std::sin(a) * vz;
+    const float nz = std::cos(a) * vz - std::sin(a) * vx;
+    vx = nx;
+    vz = nz;
+  }
+  float pitch = camera.savedView.y();
+  if (my > mouseLookCentreY) {
+    pitch -= std::sin(static_cast<float>(my - mouseLookCentreY) * 0.001f);
+  } else if (my < mouseLookCentreY) {
+    pitch += std::sin(static_cast<float>(mouseLookCentreY - my) * 0.001f);
+  }
+  camera.savedView = vec3(vx, pitch, vz);
+  camera.centre = camera.eye + camera.savedView;
+  platform().setCursorPosition({mouseLookCentreX, mouseLookCentreY});
+}
+
+void followPath(bool active) {
+  if (!active || camera.pathIndex == -1) return;
+  const int i = camera.pathIndex;
+  Vector3 d = camera.pathPoints[i] - camera.eye;
+  normalize(d);
+  camera.eye = camera.eye + d * camera.pathSpeed;
+  camera.centre = camera.pathLookPoints[i];
+}
+
+void updateCameraCell() {
+  for (int axis = 0; axis < 3; ++axis) {
+    const int c = static_cast<int>(camera.eye.XYZ[axis] * 0.025f);
+    camera.cell[axis] = c < 0 ? 0 : c;
+  }
+}
+
+void extractFrustum() {
+  float p[16], m[16], clip[16];
+  glGetFloatv(GL_PROJECTION_MATRIX, p);
+  glGetFloatv(GL_MODELVIEW_MATRIX, m);
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      clip[4 * i + j] =
+          m[4 * i] * p[j] + m[4 * i + 1] * p[4 + j] + m[4 * i + 2] * p[8 + j] + m[4 * i + 3] * p[12 + j];
+    }
+  }
+  auto column = [&](int k, int r) { return clip[4 * r + k]; };
+  // right, left, bottom, top, far, near: column 3 minus or plus columns 0, 1, 2.
+  static const int axisOf[6] = {0, 0, 1, 1, 2, 2};
+  static const float signOf[6] = {-1, 1, 1, -1, -1, 1};
+  for (int plane = 0; plane < 6; ++plane) {
+    float* f = frustum.planes[plane];
+    for (int r = 0; r < 4; ++r) f[r] = column(3, r) + signOf[plane] * column(axisOf[plane], r);
+    const float len = approxSqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+    for (int r = 0; r < 4; ++r) f[r] /= len;
+  }
+}
+
+bool sphereVisible(float x, float y, float z, float radius) {
+  for (const auto& f : frustum.planes) {
+    if (f[0] * x + f[1] * y + f[2] * z + f[3] <= -radius) return false;
+  }
+  return true;
+}

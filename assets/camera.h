@@ -1,0 +1,39 @@
+// The one camera: eye, centre and the third-person offset, mouse look, path flight for the
+// death camera, the eye's grid cell, and the view frustum models test before they draw.
+#pragma once
+
+#include "assets/math.h"
+
+struct Camera {
+  int cell[3] = {0, 0, 0};  // x, level, z of the eye
+  Vector3 pathPoints[32] = {};
+  Vector3 pathLookPoints[32] = {};
+  int deathCamDone = 1;
+  int pathIndex = 0;
+  float pathSpeed = 1.4f;
+  Vector3 savedView = vec3(0, 0, 0);  // y holds the accumulated mouse-look pitch
+  Vector3 eye = vec3(0, 0, 0);
+  Vector3 centre = vec3(0, 0, 0);
+  Vector3 up = vec3(0, 0, 0);
+  Vector3 offset = vec3(0, 150, 140);
+};
+extern Camera camera;
+
+// Six planes (a, b, c, d) in the order right, left, bottom, top, far, near.
+struct Frustum {
+  float planes[6][4] = {};
+};
+extern Frustum frustum;
+
+// The screen point the cursor returns to after each mouse-look step.
+constexpr int mouseLookCentreX = 512;
+constexpr int mouseLookCentreY = 384;
+
+void positionCamera(float ex, float ey, float ez, float cx, float cy, float cz, float ux, float uy,
+                    float uz);
+// (mx, my): the cursor the frame read, in screen pixels.
+void mouseLook(bool active, int mx, int my);
+void followPath(bool active);
+void updateCameraCell();
+void extractFrustum();
+bool sphereVisible(float x, float y, float z, float radius);
