@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "assets/file_bytes.h"
 #include "assets/textures.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"
@@ -181,13 +180,11 @@ bool Md2Model::load(std::string path, std::string skinPath, int textureName, int
     texture = static_cast<GLuint>(textureName);
   }
 
-  std::ifstream file(resolveDataPath(path), std::ios::binary);
-  if (!file) {
+  std::vector<unsigned char> bytes;
+  if (!readFileBytes(resolveDataPath(path), bytes)) {
     message("%s Adl\xFD dosya bulunamam\xFD\xFEt\xFDr", path);
     return false;
   }
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file),
-                                         std::istreambuf_iterator<char>()};
   Md2Geometry geometry;
   const Md2Status status =
       parseMd2(bytes.data(), bytes.size(), animRanges, rangeCount, header, geometry);
