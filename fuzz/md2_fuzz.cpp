@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     }
     // Every kept frame holds one vertex per corner, and corners fit the shared buffer.
     const size_t corners = geometry.texCoords.size() / 2;
-    if (corners > md2BufferVertices || corners != static_cast<size_t>(header[8]) * 3) std::abort();
+    const size_t triangles = static_cast<size_t>(header[8]);  // header triangle count
+    if (corners > md2BufferVertices || corners != triangles * 3) std::abort();
     for (const auto& frame : geometry.frameVertices) {
       if (frame.size() != corners) std::abort();
     }
