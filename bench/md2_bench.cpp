@@ -84,3 +84,11 @@ BENCHMARK_CAPTURE(md2UpdateAndDraw, submit, false)->Unit(benchmark::kMicrosecond
 BENCHMARK_CAPTURE(md2UpdateAndDraw, finished, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a GL context without a display
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
