@@ -66,9 +66,9 @@ class WindowProcedureTest : public GlTest {
 
 TEST_F(WindowProcedureTest, KeyDownAndUpKeepKeyState) {
   send(EventType::KeyDown, 'W');
-  EXPECT_EQ(input.keyState['W'], 1);
+  EXPECT_EQ(input.keyState[int{'W'}], 1);
   send(EventType::KeyUp, 'W');
-  EXPECT_EQ(input.keyState['W'], 0);
+  EXPECT_EQ(input.keyState[int{'W'}], 0);
   // Releasing a key never pressed in this window still clears its entry.
   input.keyState[vk::Up] = 1;
   send(EventType::KeyUp, vk::Up);
@@ -87,7 +87,7 @@ TEST_F(WindowProcedureTest, CommandsRunInGroupOrderThenTextEntry) {
   setTextEntryStep(recordText);
   send(EventType::KeyDown, 'C');
   EXPECT_EQ(calls, (std::vector<int>{1000 + 'C', 2000 + 'C', 3000 + 'C'}));
-  EXPECT_EQ(input.keyState['C'], 1);
+  EXPECT_EQ(input.keyState[int{'C'}], 1);
 }
 
 TEST_F(WindowProcedureTest, EarlyEndSkipsTextEntryAndKeyState) {
