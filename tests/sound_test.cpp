@@ -79,7 +79,8 @@ Chunk extensibleFmtChunk(uint32_t channels, uint32_t rate, uint32_t bits, uint8_
   put16(b, 22);    // extension size
   put16(b, bits);  // valid bits
   put32(b, channels == 1 ? 0x4 : 0x3);
-  const uint8_t guid[16] = {subFormat, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+  const uint8_t guid[16] = {subFormat, 0,    0, 0,    0, 0,    0x10, 0,
+                            0x80,      0,    0, 0xAA, 0, 0x38, 0x9B, 0x71};
   b.insert(b.end(), guid, guid + 16);
   return {"fmt ", b, std::nullopt};
 }
@@ -141,7 +142,8 @@ TEST(WavParser, ReadsThePlayableFormats) {
        16, 44100, ramp(8)},
       {"data size larger than the file", riffFile({fmtChunk(1, 8000, 16), {"data", ramp(4), 1000}}),
        1, 16, 8000, ramp(4)},
-      {"data size never filled in", riffFile({fmtChunk(1, 8000, 16), {"data", ramp(4), 0xFFFFFFFF}}),
+      {"data size never filled in",
+       riffFile({fmtChunk(1, 8000, 16), {"data", ramp(4), 0xFFFFFFFF}}),
        1, 16, 8000, ramp(4)},
       {"no samples", riffFile({fmtChunk(1, 8000, 16), dataChunk({})}), 1, 16, 8000, {}},
   };
@@ -180,7 +182,8 @@ TEST(WavParser, RefusesWhatTheGameCannotPlay) {
       {"float samples", riffFile({fmtChunk(1, 8000, 32, 3), dataChunk(data)})},
       {"ADPCM", riffFile({fmtChunk(1, 8000, 4, 2), dataChunk(data)})},
       {"extensible float", riffFile({extensibleFmtChunk(2, 8000, 16, 3), dataChunk(data)})},
-      {"extensible without its extension", riffFile({fmtChunk(2, 8000, 16, 0xFFFE), dataChunk(data)})},
+      {"extensible without its extension",
+       riffFile({fmtChunk(2, 8000, 16, 0xFFFE), dataChunk(data)})},
       {"24 bits", riffFile({fmtChunk(1, 8000, 24), dataChunk(data)})},
       {"no channels", riffFile({fmtChunk(0, 8000, 16), dataChunk(data)})},
       {"three channels", riffFile({fmtChunk(3, 8000, 16), dataChunk(data)})},
@@ -234,14 +237,16 @@ const struct {
 };
 
 std::string makeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "blastwick_sound_XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "blastwick_sound_XXXXXX").string();
   return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 void writeFile(const std::string& path, const Bytes& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // Sound k gets (k + 1) * 10 frames of mono 16-bit at 8000 Hz, so each buffer's size tells
@@ -380,7 +385,10 @@ TEST_F(SoundTest, ReleaseThenStartAgainAsAfterANewWindow) {
   releaseSound();
   EXPECT_FALSE(alIsSource(oldSource));
   EXPECT_FALSE(alIsBuffer(oldBuffer));
-  for (int k = 0; k < kSoundSlots; ++k) EXPECT_EQ(sound.soundSources[k] + sound.soundBuffers[k], 0u);
+  for (int k = 0; k < kSoundSlots; ++k) {
+    EXPECT_EQ(sound.soundSources[k], 0u) << k;
+    EXPECT_EQ(sound.soundBuffers[k], 0u) << k;
+  }
   // The game may still ask between shutdown and the next startup.
   playSound(kSoundCoin);
   stopSound(kSoundFuse);
