@@ -2,11 +2,9 @@
 // gravity and walls, steering, health bar and tints drawn on a real GL context.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/shell.h"
@@ -17,32 +15,26 @@
 #include "gl_test.h"
 #include "md2_writer.h"
 #include "platform/data_folder.h"
+#include "temp_dir.h"
 #include "world/world.h"
 
 namespace {
 
 const AnimRange playerRanges[] = {{0, 39}, {40, 45}, {46, 53}, {66, 71}};
 
-// A data folder of its own, removed with everything in it.
+// The data folder of a test.
 class TempData {
  public:
-  TempData() {
-    char pattern[] = "/tmp/blastwick-md2-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    setDataFolder(dir_);
-  }
-  ~TempData() { std::filesystem::remove_all(dir_); }
+  TempData() { setDataFolder(dir_.path()); }
   // Writes <folder>/<name> and returns its logical path.
   std::string write(const std::string& name, const std::vector<unsigned char>& bytes,
                     const std::string& folder = "MD2s") {
-    std::filesystem::create_directories(dir_ + "/" + folder);
-    std::ofstream(dir_ + "/" + folder + "/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    dir_.write(folder + "/" + name, std::string(bytes.begin(), bytes.end()));
     return "C:\\zarvoni\\" + folder + "\\" + name;
   }
 
  private:
-  std::string dir_;
+  TempDir dir_;
 };
 
 void resetGlobals() {
