@@ -22,10 +22,11 @@ namespace {
 
 const AnimRange playerRanges[] = {{0, 39}, {40, 45}, {46, 53}, {66, 71}};
 
-// The data folder of a test.
+// The data folder of a test; the previous one comes back afterwards.
 class TempData {
  public:
-  TempData() { setDataFolder(dir_.path()); }
+  TempData() : previous_(dataFolder()) { setDataFolder(dir_.path()); }
+  ~TempData() { setDataFolder(previous_); }
   // Writes <folder>/<name> and returns its logical path.
   std::string write(const std::string& name, const std::vector<unsigned char>& bytes,
                     const std::string& folder = "MD2s") {
@@ -34,6 +35,7 @@ class TempData {
   }
 
  private:
+  std::string previous_;
   TempDir dir_;
 };
 
