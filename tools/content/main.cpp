@@ -24,6 +24,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   Output out(argv[1]);
+  makeGameTextures(out, font);
   makeTextureList(out, font);
+  makeSkins(out, font);
+  makePictures(out, font);
+  makeSounds(out);
+  makeMusic(out);
   return out.ok() ? 0 : 1;
 }

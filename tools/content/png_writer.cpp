@@ -1,10 +1,12 @@
 // PNG writer with stored deflate blocks.
 #include "png_writer.h"
 
+#include <cstddef>
+
 namespace {
 
-uint32_t crc32(const uint8_t* data, size_t n, uint32_t crc = 0xFFFFFFFFu) {
-  for (size_t i = 0; i < n; ++i) {
+uint32_t crc32(const uint8_t* data, std::size_t n, uint32_t crc = 0xFFFFFFFFu) {
+  for (std::size_t i = 0; i < n; ++i) {
     crc ^= data[i];
     for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
   }
@@ -27,7 +29,7 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 std::vector<uint8_t> encodePng(const std::vector<uint8_t>& rgba, int width, int height) {
   std::vector<uint8_t> raw;
-  size_t row = static_cast<size_t>(width) * 4;
+  std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);  // no filter
     raw.insert(raw.end(), rgba.begin() + static_cast<long>(y * row), rgba.begin() + static_cast<long>((y + 1) * row));
@@ -38,8 +40,8 @@ std::vector<uint8_t> encodePng(const std::vector<uint8_t>& rgba, int width, int 
     a = (a + v) % 65521;
     b = (b + a) % 65521;
   }
-  for (size_t pos = 0; pos < raw.size() || pos == 0;) {
-    size_t n = raw.size() - pos > 65535 ? 65535 : raw.size() - pos;
+  for (std::size_t pos = 0; pos < raw.size() || pos == 0;) {
+    std::size_t n = raw.size() - pos > 65535 ? 65535 : raw.size() - pos;
     z.push_back(pos + n == raw.size() ? 1 : 0);
     z.push_back(static_cast<uint8_t>(n));
     z.push_back(static_cast<uint8_t>(n >> 8));
