@@ -30,5 +30,6 @@ int main(int argc, char** argv) {
   makePictures(out, font);
   makeSounds(out);
   makeMusic(out);
+  makeMeshes(out);
   return out.ok() ? 0 : 1;
 }
