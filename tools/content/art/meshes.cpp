@@ -204,8 +204,8 @@ Mesh bombBall() {
 }
 Mesh remoteControl() {
   Mesh m = box({13, 6, 17}, {27, 30, 23});
-  m.append(cylinder({24, 30, 20}, 0.8f, 9, 6, {0.7f, 0.1f, 0.75f, 0.3f}, {0.7f, 0.1f, 0.75f, 0.3f}));
-  m.append(sphere({24, 40, 20}, 1.8f, 4, 6, {0.68f, 0.05f, 0.76f, 0.12f}));
+  m.append(cylinder({24, 30, 20}, 0.8f, 6, 6, {0.7f, 0.1f, 0.75f, 0.3f}, {0.7f, 0.1f, 0.75f, 0.3f}));
+  m.append(sphere({24, 37, 20}, 1.8f, 4, 6, {0.68f, 0.05f, 0.76f, 0.12f}));
   return m;
 }
 Mesh trampoline() {

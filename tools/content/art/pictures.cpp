@@ -317,7 +317,7 @@ Image keypadPanel(const Lettering& font) {
     bool del = i == keys.size() - 1;
     fillRoundRect(img, a.x, a.y, b.x, b.y, 4, rgb(40, 42, 50));
     fillRoundRect(img, a.x + 1, a.y + 1, b.x - 1, b.y - 4, 4, del ? rgb(210, 60, 50) : rgb(222, 226, 234));
-    float size = 22;
+    float size = 16;
     float lw = font.width(k.label, size);
     font.draw(img, k.label, (a.x + b.x) / 2 - lw / 2, (a.y + b.y) / 2 + font.capHeight(size) / 2 - 1, size,
               del ? rgb(255, 255, 255) : rgb(30, 34, 44));
