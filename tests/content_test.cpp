@@ -543,4 +543,21 @@ TEST(ContentGenerator, TwoRunsGiveTheSameBytesUnderFortyMegabytes) {
   EXPECT_LT(total, 40u * 1024 * 1024);
 }
 
+TEST(ContentGenerator, PreviewDrawsEveryFileWithoutAMessage) {
+  std::string folder = packFolder();
+  if (folder.empty()) GTEST_SKIP() << "no generated data folder in BLASTWICK_BINARY_DIR";
+  fs::path tool = fs::path(std::getenv("BLASTWICK_BINARY_DIR")) / "blastwick-preview";
+  fs::path sheet = fs::temp_directory_path() / ("blastwick-preview-" + std::to_string(::getpid()) + ".png");
+  ASSERT_EQ(std::system((tool.string() + " " + sheet.string() + " " + folder).c_str()), 0);
+  std::ifstream f(sheet, std::ios::binary);
+  std::vector<unsigned char> head(24);
+  f.read(reinterpret_cast<char*>(head.data()), 24);
+  fs::remove(sheet);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+  // Eight tiles across; at least two pages of six rows for the hundred and more files.
+  EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 1024);
+  EXPECT_GE((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 2 * 6 * 144);
+}
+
 }  // namespace
