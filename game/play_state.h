@@ -2,6 +2,8 @@
 // ammunition and the flags keep whatever the game makes of them for the rest of the run.
 #pragma once
 
+#include <cstdint>
+
 struct PlayState {
   float gravityStep = -0.0082f;
   float cameraSwingLimit = 220.0f;
@@ -31,5 +33,9 @@ struct PlayState {
   int headBobRising = 1;
   int cameraSide = 1;
   float headBobFactor = 0.12f;  // head-bob step as a share of the walking speed
+  int ghostUntil = -1;           // 1 while ghost mode is on
+  int ufoBeam = 0;               // the UFO beam is on in this frame: nothing falls
+  uint32_t deathCamTimer = 0;    // follows frameTime while no death camera runs
+  float globalColour[3] = {1, 1, 1};  // default draw colour, restored after tinted passes
 };
 extern PlayState play;

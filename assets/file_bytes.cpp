@@ -1,0 +1,17 @@
+// Whole-file reads for the loaders that parse their formats from memory.
+#include "assets/file_bytes.h"
+
+#include <cstdio>
+
+bool readFileBytes(const std::string& hostPath, std::vector<unsigned char>& bytes) {
+  bytes.clear();
+  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
+  if (!file) return false;
+  // Read to the end rather than trusting a size from seeking: a folder opens but never reads.
+  unsigned char chunk[65536];
+  size_t n = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  const bool ok = !std::ferror(file);
+  std::fclose(file);
+  return ok;
+}

@@ -1,0 +1,24 @@
+// Screen text: one GL display list per Windows-1254 character code, drawn with glBitmap at
+// window pixel positions.
+#pragma once
+
+struct BitmapFont {
+  // Builds the lists for a bold face of the given cell height in pixels; returns listBase
+  // (0 without a GL context).
+  unsigned createFont(const char* face, int height);
+  void releaseFont();
+
+  int glyphCount = 256;
+  int topMargin = 60;     // from the requested y down to the baseline, less one
+  unsigned listBase = 0;  // character code c calls list listBase + c
+};
+
+// Both live for the whole run: created at startup, released at shutdown.
+extern BitmapFont smallFont;  // "Berylium" 26
+extern BitmapFont largeFont;  // "Berylium" 50
+
+// x counts from the window's left edge, y down from the top of a 768-pixel window; the baseline
+// lies 61 + y pixels below the top. Colour is whatever is current. Text past 255 characters is
+// cut off; a null format draws nothing.
+void drawText(const BitmapFont& font, int x, int y, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
