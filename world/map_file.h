@@ -69,11 +69,6 @@ static_assert(sizeof(PowerUpRecord) == 20 && sizeof(BoxBlastRecord) == 72 &&
                   sizeof(PuzzleRecord) == 20 && sizeof(Laser) == 24 && sizeof(DoorRecord) == 112,
               "map file record sizes");
 
-// Capacities the world's tables and side tables give; a file asking for more is refused.
-constexpr int maxBoxes = 512;
-constexpr int maxMapObjects = 128;
-constexpr int maxDoors = 128;
-
 struct MapFile {
   Vector3 playerStart = {};
   std::vector<Box> boxes;

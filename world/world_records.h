@@ -9,6 +9,11 @@
 #include "assets/math.h"
 #include "game/projectile.h"
 
+// Capacities of the box table and of the side tables of map objects and doors.
+constexpr int maxBoxes = 512;
+constexpr int maxMapObjects = 128;
+constexpr int maxDoors = 128;
+
 // An axis-aligned block of whole cells. Stored in map files byte for byte: 244 bytes,
 // little-endian, so nothing may be added, removed or reordered here.
 struct Box {

@@ -1,0 +1,3 @@
+#include "app/texture_tables.h"
+
+TextureTables textures;
