@@ -1,0 +1,20 @@
+#include "world_fixture.h"
+
+#include <memory>
+
+#include "app/texture_tables.h"
+#include "app/window_procedure.h"
+#include "game/play_state.h"
+#include "game/player.h"
+#include "world/world.h"
+
+void resetWorld() {
+  // The grid alone is 25 MB: the fresh copy lives on the heap, never on the stack.
+  static const std::unique_ptr<const World> fresh = std::make_unique<World>();
+  world = *fresh;
+  editorSettings = EditorSettings{};
+  textures = TextureTables{};
+  play = PlayState{};
+  mymd2 = Md2Model{};
+  input.enteredCode.clear();
+}
