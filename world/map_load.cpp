@@ -377,6 +377,11 @@ void clearWorldForLoad() {
       for (int l = 0; l < mapLevels; ++l) {
         Cell& c = world.grid[x][z][l];
         c.goldIndex = c.deadly = c.hasGold = c.solid = c.explodable = c.fire = 0;
+        // A power-up mark outside the old boxes (a file may put one anywhere, and the editor
+        // carries marks along with moved boxes) would otherwise outlive its level and index
+        // past the new level's power-ups.
+        c.powerUpKind = 0;
+        c.powerUpIndex = -1;
       }
     }
   }
