@@ -309,6 +309,23 @@ TEST_F(MapLoad, GateMarksOnlyForTheGatePathUnderThisDataRoot) {
   }
 }
 
+TEST_F(MapLoad, NoObjectIsAGateOrPanelWhenThoseImagesFailedToLoad) {
+  // Failed slots hold 0, as do the objects of a map saved without textures.
+  textures = TextureTables{};
+  MapBytes m;
+  m.vec(0, 0, 0).i32(0).i32(33).i32(1);
+  for (int i = 0; i < 6; ++i) m.i32(0);
+  m.i32(0).i32(-1).i32(1);
+  m.vec(0, 0, 0).i32(1).i32(0).i32(1).i32(1).i32(0).i32(0).i32(0)
+      .path(root + "objects\\panel.txt").i32(0).f32(0).f32(1);
+  m.i32(0).i32(0).i32(0).i32(0);
+  ASSERT_TRUE(loadMap(mapFile(m.bytes)));
+  EXPECT_TRUE(world.gateQuads.empty());
+  EXPECT_TRUE(world.gateModels.empty());
+  EXPECT_TRUE(world.panelObjects.empty());
+  EXPECT_EQ(world.mapObjects[0].size, 40.0f);
+}
+
 TEST_F(MapLoad, ALoadClearsTheOldLevel) {
   ASSERT_TRUE(loadEverySection());
   world.currentBox = 1;
@@ -415,7 +432,7 @@ TEST_F(MapLoad, StoredPathsOutsideTheDataFolderLoadNothingAndStayAsStored) {
   const std::string outside = dir.path() + "/outside.txt";
   MapBytes m;
   m.vec(0, 0, 0).i32(0).i32(33).i32(1).i32(0);
-  m.i32(1).path("C:\\zarvoni\\..\\outside.md2").i32(3).i32(0);  // box blast
+  m.i32(1).path("C:\\zarvoni\\..\\outside.md2").i32(-1).i32(0);  // box blast, odd texture
   m.i32(1).path("E:\\zarvoni\\MD2s\\deneme.md2").i32(17).f32(0.5f).i32(0).i32(1)
       .vec(0, 25, 0).f32(6).i32(3);  // creature on another drive
   m.i32(0).i32(0).i32(0).i32(0).i32(0);

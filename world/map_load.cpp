@@ -30,13 +30,15 @@ void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z) {
   o.cellZ = z;
 }
 
-// A model loaded from a stored path keeps the stored field whole (the loader zero-fills what
-// follows the terminator), so the map saves back as it was read.
+// A model loaded from a stored path keeps the stored field and texture whole (the loader
+// zero-fills what follows the terminator and would take a texture of -1 as a request to load a
+// skin), so the map saves back as it was read.
 void loadStoredModel(Md2Model& model, const MapPath& path, int32_t texture, const AnimRange* ranges,
                      int rangeCount) {
   model.setAnimationRanges(ranges, rangeCount);
-  model.load(pathText(path), "", texture, rangeCount);
+  model.load(pathText(path), "", 0, rangeCount);
   copyPath(model.modelPath, path);
+  model.texture = static_cast<GLuint>(texture);
 }
 
 void loadBoxes(const MapFile& map) {
