@@ -10,7 +10,8 @@ bool readFileBytes(const std::string& hostPath, std::vector<unsigned char>& byte
   // Read to the end rather than trusting a size from seeking: a folder opens but never reads.
   unsigned char chunk[65536];
   size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    bytes.insert(bytes.end(), chunk, chunk + n);
   const bool ok = !std::ferror(file);
   std::fclose(file);
   return ok;

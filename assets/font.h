@@ -9,7 +9,7 @@ struct BitmapFont {
   void releaseFont();
 
   int glyphCount = 256;
-  int topMargin = 60;     // from the requested y down to the baseline, less one
+  int topMargin = 60;     // the baseline row lies this many rows below the requested y
   unsigned listBase = 0;  // character code c calls list listBase + c
 };
 

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "assets/file_bytes.h"
 #include "assets/textures.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"
@@ -65,9 +64,7 @@ int rangeOf(int f, const AnimRange* ranges, int count) {
   return -1;
 }
 
-void message(const char* format, const std::string& path) {
-  const size_t at = std::strstr(format, "%s") - format;
-  const std::string text = std::string(format, at) + path + (format + at + 2);
+void message(const std::string& text) {
   platform().showMessage(text, "HATA", MessageIcon::Information, false);
 }
 
@@ -181,20 +178,18 @@ bool Md2Model::load(std::string path, std::string skinPath, int textureName, int
     texture = static_cast<GLuint>(textureName);
   }
 
-  std::ifstream file(resolveDataPath(path), std::ios::binary);
-  if (!file) {
-    message("%s Adl\xFD dosya bulunamam\xFD\xFEt\xFDr", path);
+  std::vector<unsigned char> bytes;
+  if (!readFileBytes(resolveDataPath(path), bytes)) {
+    message(path + " Adl\xFD dosya bulunamam\xFD\xFEt\xFDr");
     return false;
   }
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file),
-                                         std::istreambuf_iterator<char>()};
   Md2Geometry geometry;
   const Md2Status status =
       parseMd2(bytes.data(), bytes.size(), animRanges, rangeCount, header, geometry);
   if (status != Md2Status::Ok) {
-    message(status == Md2Status::NotMd2 ? "%s Adl\xFD dosya MD2 deildir!"
-                                        : "%s Adl\xFD dosyada 2730'dan fazla \xFC\xE7gen var!",
-            path);
+    message(path + (status == Md2Status::NotMd2
+                        ? " Adl\xFD dosya MD2 deildir!"
+                        : " Adl\xFD dosyada 2730'dan fazla \xFC\xE7gen var!"));
     return false;
   }
   triangleCount = header[kTriangleCount];

@@ -22,7 +22,9 @@ struct JpegErrors {
   std::jmp_buf jump;
 };
 
-void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
+void jpegFailed(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+}
 
 // Warnings about damaged data are not printed; libjpeg fills what it cannot decode.
 void jpegQuiet(j_common_ptr) {}

@@ -14,11 +14,11 @@
 // ---- DDS ----
 
 struct DdsImageData {
-  int32_t width = 0;        // level 0
+  int32_t width = 0;  // level 0
   int32_t height = 0;
-  int32_t components = 0;   // 3 for DXT1, 4 for DXT3 and DXT5
-  int32_t format = 0;       // GL_COMPRESSED_RGBA_S3TC_DXT1/3/5_EXT
-  int32_t mipmapCount = 0;  // as the header says, may be 0
+  int32_t components = 0;             // 3 for DXT1, 4 for DXT3 and DXT5
+  int32_t format = 0;                 // GL_COMPRESSED_RGBA_S3TC_DXT1/3/5_EXT
+  int32_t mipmapCount = 0;            // as the header says, may be 0
   std::vector<unsigned char> pixels;  // compressed levels as read, level 0 first
 };
 

@@ -37,5 +37,14 @@ struct PlayState {
   int ufoBeam = 0;               // the UFO beam is on in this frame: nothing falls
   uint32_t deathCamTimer = 0;    // follows frameTime while no death camera runs
   float globalColour[3] = {1, 1, 1};  // default draw colour, restored after tinted passes
+
+  // Game states of the frame. playerControl is the player model's own flag (mymd2).
+  int attractWalk = 0;      // the player walks on its own (menu)
+  int hudVisible = 0;
+  float menuFade = 0.0f;    // opacity of the menu image
+  int menuImageIndex = 1;   // 1 plain menu, 2..6 one item highlighted
+  int firstPerson = 0;
+  int ufoActive = 0;
+  float frameRandom1 = 0.0f, frameRandom2 = 0.0f;  // drawn once per frame
 };
 extern PlayState play;

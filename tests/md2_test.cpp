@@ -2,54 +2,41 @@
 // gravity and walls, steering, health bar and tints drawn on a real GL context.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/shell.h"
 #include "assets/camera.h"
+#include "assets/gl_extensions.h"
 #include "assets/md2_model.h"
 #include "game/play_state.h"
 #include "gl_test.h"
 #include "md2_writer.h"
 #include "platform/data_folder.h"
+#include "temp_dir.h"
 #include "world/world.h"
 
 namespace {
 
 const AnimRange playerRanges[] = {{0, 39}, {40, 45}, {46, 53}, {66, 71}};
 
-// A data folder of its own holding an MD2s folder, removed with everything in it.
+// The data folder of a test; the previous one comes back afterwards.
 class TempData {
  public:
-  TempData() {
-    char pattern[] = "/tmp/md2testXXXXXX";
-    dir_ = mkdtemp(pattern);
-    mkdir((dir_ + "/MD2s").c_str(), 0755);
-    setDataFolder(dir_);
-  }
-  ~TempData() {
-    for (const std::string& f : files_) std::remove(f.c_str());
-    rmdir((dir_ + "/MD2s").c_str());
-    rmdir(dir_.c_str());
-  }
-  // Writes MD2s/<name> and returns its logical path.
-  std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
-    const std::string host = dir_ + "/MD2s/" + name;
-    std::ofstream(host, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    files_.push_back(host);
-    return "C:\\zarvoni\\MD2s\\" + name;
+  TempData() : previous_(dataFolder()) { setDataFolder(dir_.path()); }
+  ~TempData() { setDataFolder(previous_); }
+  // Writes <folder>/<name> and returns its logical path.
+  std::string write(const std::string& name, const std::vector<unsigned char>& bytes,
+                    const std::string& folder = "MD2s") {
+    dir_.write(folder + "/" + name, std::string(bytes.begin(), bytes.end()));
+    return "C:\\zarvoni\\" + folder + "\\" + name;
   }
 
  private:
-  std::string dir_;
-  std::vector<std::string> files_;
+  std::string previous_;
+  TempDir dir_;
 };
 
 void resetGlobals() {
@@ -642,6 +629,35 @@ TEST_F(Md2Draw, TintsSlowedAndHitCreatures) {
     expectColour(worldPixel(360, 85), c.r, c.g, c.b, c.what);
     expectColour(worldPixel(280, 85), 0, 0, 0, c.what);  // left of the model
   }
+}
+
+// A green 4 x 4 DXT1 skin with its whole mip chain.
+std::vector<unsigned char> greenSkin() {
+  std::vector<unsigned char> dds(128, 0);
+  const uint32_t fields[][2] = {{4, 124}, {12, 4}, {16, 4}, {20, 16}, {28, 3}};
+  for (const auto& f : fields) std::memcpy(dds.data() + f[0], &f[1], 4);
+  std::memcpy(dds.data(), "DDS ", 4);
+  std::memcpy(dds.data() + 84, "DXT1", 4);
+  const unsigned char green[8] = {0xE0, 0x07, 0xE0, 0x07, 0, 0, 0, 0};
+  for (int level = 0; level < 4; ++level) dds.insert(dds.end(), green, green + 8);
+  return dds;
+}
+
+TEST_F(Md2Draw, SkinGivenByPathIsLoadedAndDrawn) {
+  glx.compressedTexImage2D = reinterpret_cast<PFNGLCOMPRESSEDTEXIMAGE2DARBPROC>(
+      os.glProcAddress("glCompressedTexImage2DARB"));
+  const std::string skin = data.write("bomb.dds", greenSkin(), "DATA");
+  Md2Model m;
+  const AnimRange ranges[] = {{0, 0}};
+  m.setAnimationRanges(ranges, 1);
+  ASSERT_TRUE(m.load(data.write("bomb2.md2", writeMd2(Md2Fixture{})), skin, -1, 1));
+  EXPECT_STREQ(m.texturePath, skin.c_str());
+  ASSERT_NE(m.texture, 0u);
+  m.aci = 0;
+  m.position = vec3(300, 25, 160);
+  m.updateAndDraw();
+  expectColour(worldPixel(360, 85), 0, 255, 0, "skinned");
+  EXPECT_TRUE(os.boxes.empty());
 }
 
 TEST_F(Md2Draw, HiddenModelsAreNotDrawn) {

@@ -2,7 +2,7 @@
 // loader leaves in GL for small files written here.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdio>  // jpeglib.h needs FILE
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,8 +44,10 @@ Bytes dds(const char* fourCC, uint32_t width, uint32_t height, uint32_t linearSi
 // One DXT1 block with both end colours, every texel of row r using index r: rows 0 and 1 are
 // exactly colour 0 and colour 1, rows 2 and 3 the two blends.
 Bytes dxt1Block(uint16_t color0, uint16_t color1) {
-  return {uint8_t(color0), uint8_t(color0 >> 8), uint8_t(color1), uint8_t(color1 >> 8),
-          0x00, 0x55, 0xAA, 0xFF};
+  Bytes block = {0, 0, 0, 0, 0x00, 0x55, 0xAA, 0xFF};
+  put16(block, 0, color0);
+  put16(block, 2, color1);
+  return block;
 }
 
 struct TgaHeader {
@@ -132,10 +134,14 @@ TEST(DxtSizes, BlockAndLevelBytes) {
     uint32_t width, height;
     uint64_t bytes;
   } cases[] = {
-      {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 1, 1, 8},     {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 2, 2, 16},
-      {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 4, 4, 16},    {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 5, 4, 16},
-      {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 256, 64, 8192}, {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 256, 64, 16384},
-      {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 4, 1, 16},    {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0xFFFFFFFF, 1, 0x200000000ull},
+      {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 1, 1, 8},
+      {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 2, 2, 16},
+      {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 4, 4, 16},
+      {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 5, 4, 16},
+      {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 256, 64, 8192},
+      {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 256, 64, 16384},
+      {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 4, 1, 16},
+      {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0xFFFFFFFF, 1, 0x200000000ull},
   };
   for (const auto& c : cases)
     EXPECT_EQ(dxtLevelBytes(c.width, c.height, dxtBlockBytes(c.format)), c.bytes)
@@ -174,13 +180,15 @@ TEST(DdsLevels, ChainEndsWhereTheBytesReadEnd) {
     size_t bytes;
     size_t levels;
   } cases[] = {
-      {0, 64, 0}, {1, 64, 1}, {4, 56, 4}, {4, 55, 3}, {4, 40, 2}, {4, 31, 0}, {-1, 64, 0},
-      {1000, 64, 5},  // past 1 x 1 every level is one more block, until the bytes run out
+      {0, 64, 0}, {1, 64, 1},  {4, 56, 4},    {4, 55, 3}, {4, 40, 2},
+      {4, 31, 0}, {-1, 64, 0}, {1000, 64, 5},  // past 1 x 1 every level is one more block, until
+                                               // the bytes run out
   };
   for (const auto& c : cases) {
     image.mipmapCount = c.mipmapCount;
     image.pixels.assign(c.bytes, 0);
-    EXPECT_EQ(ddsLevels(image).size(), c.levels) << c.mipmapCount << " levels, " << c.bytes << " bytes";
+    EXPECT_EQ(ddsLevels(image).size(), c.levels)
+        << c.mipmapCount << " levels, " << c.bytes << " bytes";
   }
 }
 
@@ -201,12 +209,14 @@ TEST(ParseDds, ReadsTheLinearSizeTimesTheFactorOnlyForChains) {
       {"DXT5", 0xFFFFFFFF, 0xFFFFFFFF, 10, 10, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 4},
   };
   for (const auto& c : cases) {
-    const Bytes file = dds(c.fourCC, 8, 8, c.linearSize, c.mipmapCount, Bytes(data.begin(), data.begin() + c.dataBytes));
+    const Bytes file = dds(c.fourCC, 8, 8, c.linearSize, c.mipmapCount,
+                           Bytes(data.begin(), data.begin() + c.dataBytes));
     DdsImageData image;
     bool zeroLinearSize = true;
     ASSERT_EQ(parseDds(file.data(), file.size(), image, zeroLinearSize), DdsParse::Ok) << c.fourCC;
     EXPECT_FALSE(zeroLinearSize);
-    EXPECT_EQ(image.pixels.size(), c.read) << c.fourCC << " " << c.linearSize << " " << c.mipmapCount;
+    EXPECT_EQ(image.pixels.size(), c.read)
+        << c.fourCC << " " << c.linearSize << " " << c.mipmapCount;
     EXPECT_EQ(image.format, c.format);
     EXPECT_EQ(image.components, c.components);
     EXPECT_EQ(image.mipmapCount, int32_t(c.mipmapCount));
@@ -232,7 +242,8 @@ TEST(ParseDds, RefusesWhatIsNoDxtFile) {
   for (const auto& c : cases) {
     DdsImageData image;
     bool zeroLinearSize = false;
-    EXPECT_EQ(parseDds(c.file.data(), c.file.size(), image, zeroLinearSize), c.result) << c.file.size();
+    EXPECT_EQ(parseDds(c.file.data(), c.file.size(), image, zeroLinearSize), c.result)
+        << c.file.size();
   }
   DdsImageData image;
   bool zeroLinearSize = false;
@@ -358,7 +369,10 @@ TEST(TgaRuns, StopAtTheImageSizeAndAtTheEndOfTheData) {
   } cases[] = {
       {"run past the image", 2, {0xFF, 1, 2, 3, 4}, {3, 2, 1, 4, 3, 2, 1, 4}},
       {"literal past the image", 1, {0x01, 1, 2, 3, 4, 5, 6, 7, 8}, {3, 2, 1, 4}},
-      {"literal past the data", 3, {0x02, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {3, 2, 1, 4, 7, 6, 5, 8, 0, 0, 0, 0}},
+      {"literal past the data",
+       3,
+       {0x02, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+       {3, 2, 1, 4, 7, 6, 5, 8, 0, 0, 0, 0}},
       {"run without its pixel", 2, {0x80, 1, 2, 3, 4, 0x81, 9, 9}, {3, 2, 1, 4, 0, 0, 0, 0}},
       {"no data for one packet", 2, {0x80, 1, 2, 3}, {}},
   };
@@ -406,9 +420,10 @@ TEST(PictureSize, NearestPowerOfTwoOrTheMaximum) {
   const struct {
     int pixels, maximum, size;
   } cases[] = {
-      {300, 1024, 256}, {200, 1024, 256}, {700, 1024, 512}, {725, 1024, 1024}, {362, 1024, 256},
-      {363, 1024, 512}, {3000, 1024, 1024}, {1025, 1024, 1024}, {1024, 1024, 1024}, {1, 1024, 1},
-      {3, 1024, 4},     {768, 1024, 1024}, {3000, 2048, 2048}, {1400, 2048, 1024}, {1500, 2048, 2048},
+      {300, 1024, 256},   {200, 1024, 256},   {700, 1024, 512},   {725, 1024, 1024},
+      {362, 1024, 256},   {363, 1024, 512},   {3000, 1024, 1024}, {1025, 1024, 1024},
+      {1024, 1024, 1024}, {1, 1024, 1},       {3, 1024, 4},       {768, 1024, 1024},
+      {3000, 2048, 2048}, {1400, 2048, 1024}, {1500, 2048, 2048},
   };
   for (const auto& c : cases)
     EXPECT_EQ(pictureTextureSize(c.pixels, c.maximum), c.size) << c.pixels << " max " << c.maximum;
@@ -418,10 +433,9 @@ TEST(PictureImage, StretchedUprightWithBlackTransparent) {
   // 3 x 2 picture, top row first: red, black, blue / white, (0,0,1), green.
   const Bytes rgb = {255, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 1, 0, 255, 0};
   const Bytes rgba = pictureTextureImage(rgb, 3, 2, 4, 2);
-  const Bytes expected = {
-      // bottom picture row first, texel centres 0.375, 1.125, 1.875, 2.625 of 3
-      255, 255, 255, 255, 0, 0, 1, 255, 0, 0, 1, 255, 0, 255, 0, 255,
-      255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255};
+  const Bytes expected = {// bottom picture row first, texel centres 0.375, 1.125, 1.875, 2.625 of 3
+                          255, 255, 255, 255, 0, 0, 1, 255, 0, 0, 1, 255, 0, 255, 0,   255,
+                          255, 0,   0,   255, 0, 0, 0, 0,   0, 0, 0, 0,   0, 0,   255, 255};
   EXPECT_EQ(rgba, expected);
 }
 
@@ -544,11 +558,13 @@ TEST_F(TextureLoad, DxtFailuresShowTheirMessageAndLeaveTheSlot) {
     Bytes file;
     const char* message;
   } cases[] = {
-      {"notdds.dds", notDds, "\"C:\\zarvoni\\DATA\\notdds.dds\" Adl\xFD dosya dds dosyas\xFD deildir!"},
+      {"notdds.dds", notDds,
+       "\"C:\\zarvoni\\DATA\\notdds.dds\" Adl\xFD dosya dds dosyas\xFD deildir!"},
       {"cut.dds", cut(dds("DXT1", 4, 4, 8, 1, {}), 100),
        "\"C:\\zarvoni\\DATA\\cut.dds\" Adl\xFD dosya dds dosyas\xFD deildir!"},
       {"dxt2.dds", dds("DXT2", 4, 4, 8, 1, Bytes(8, 0)),
-       "The file \"C:\\zarvoni\\DATA\\dxt2.dds\" doesn't appear to be compressed using DXT1, DXT3, or DXT5!"},
+       "The file \"C:\\zarvoni\\DATA\\dxt2.dds\" doesn't appear to be compressed using DXT1, DXT3, "
+       "or DXT5!"},
       {nullptr, {}, "loadDDSTextureFile bulamadi \"C:\\zarvoni\\DATA\\missing.dds\""},
   };
   for (const auto& c : cases) {
@@ -574,7 +590,8 @@ TEST_F(TextureLoad, DxtWithoutLevelsMakesAnEmptyTexture) {
   for (const auto& c : cases) {
     os.boxes.clear();
     GLuint texture = 0;
-    loadDDSTexture(&texture, write(c.name, dds("DXT1", 4, 4, c.linearSize, c.mipmapCount, Bytes(8, 0))));
+    loadDDSTexture(&texture,
+                   write(c.name, dds("DXT1", 4, 4, c.linearSize, c.mipmapCount, Bytes(8, 0))));
     EXPECT_NE(texture, 0u) << c.name;
     int width = -1, height = -1;
     readBack(texture, 0, width, height);
@@ -600,7 +617,7 @@ TEST_F(TextureLoad, TgaReadsBackTopRowFirst) {
   int width = 0, height = 0;
   EXPECT_EQ(readBack(texture, 0, width, height),
             (Bytes{13, 12, 11, 255, 16, 15, 14, 255, 19, 18, 17, 255,
-                   3, 2, 1, 255, 6, 5, 4, 255, 9, 8, 7, 255}));
+                   3,  2,  1,  255, 6,  5,  4,  255, 9,  8,  7,  255}));
   EXPECT_EQ(width, 3);
   glDeleteTextures(1, &texture);
 
@@ -608,7 +625,8 @@ TEST_F(TextureLoad, TgaReadsBackTopRowFirst) {
   TgaHeader r;
   r.type = 10, r.bits = 32, r.width = 2, r.height = 2, r.descriptor = 0x20;
   texture = 0;
-  ASSERT_TRUE(loadTGATexture(&texture, write("runs.tga", tga(r, {0x82, 10, 20, 30, 40, 0x00, 1, 2, 3, 0}))));
+  ASSERT_TRUE(loadTGATexture(&texture,
+                             write("runs.tga", tga(r, {0x82, 10, 20, 30, 40, 0x00, 1, 2, 3, 0}))));
   EXPECT_EQ(readBack(texture, 0, width, height),
             (Bytes{30, 20, 10, 40, 30, 20, 10, 40, 30, 20, 10, 40, 3, 2, 1, 0}));
   glDeleteTextures(1, &texture);
@@ -631,7 +649,8 @@ TEST_F(TextureLoad, TgaThatGivesNoTextureLeavesTheSlot) {
   };
   for (const auto& c : cases) {
     GLuint texture = 0;
-    EXPECT_FALSE(loadTGATexture(&texture, c.name ? write(c.name, c.file) : "C:\\zarvoni\\DATA\\none.tga"));
+    EXPECT_FALSE(
+        loadTGATexture(&texture, c.name ? write(c.name, c.file) : "C:\\zarvoni\\DATA\\none.tga"));
     EXPECT_EQ(texture, 0u);
   }
   EXPECT_TRUE(os.boxes.empty());
@@ -670,7 +689,8 @@ TEST_F(TextureLoad, PictureIsUprightWithBlackTransparent) {
 
 TEST_F(TextureLoad, PictureSizesToPowersOfTwo) {
   GLuint texture = 0;
-  ASSERT_EQ(loadPictureTexture(&texture, write("wide.jpg", jpeg(24, 8, Bytes(24 * 8 * 3, 200)))), 1);
+  ASSERT_EQ(loadPictureTexture(&texture, write("wide.jpg", jpeg(24, 8, Bytes(24 * 8 * 3, 200)))),
+            1);
   int width = 0, height = 0;
   readBack(texture, 0, width, height);
   EXPECT_EQ(width, 32);
