@@ -11,11 +11,11 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/resources.h"
 #include "app/shell.h"
-#include "app/texture_tables.h"
 #include "app/window_procedure.h"
+#include "game/actors.h"
 #include "game/play_state.h"
-#include "game/player.h"
 #include "map_bytes.h"
 #include "md2_writer.h"
 #include "platform/data_folder.h"
@@ -92,13 +92,13 @@ class MapLoad : public ::testing::Test {
     }
     dir.write("outside.md2", md2);
     dir.write("outside.txt", definition);
-    textures.panelTextures[1] = gateTextureName;
-    textures.panelTextures[2] = frameTextureName;
-    textures.panelTextures[3] = panelTextureName;
-    textures.panelTextures[4] = doorTextureName;
-    textures.textureTable[4] = spikeTextureName;
-    textures.textureTable[5] = goldTextureName;
-    textures.textureTable[12] = bombTextureName;
+    res.panelTextures[1] = gateTextureName;
+    res.panelTextures[2] = frameTextureName;
+    res.panelTextures[3] = panelTextureName;
+    res.panelTextures[4] = doorTextureName;
+    res.textureTable[4] = spikeTextureName;
+    res.textureTable[5] = goldTextureName;
+    res.textureTable[12] = bombTextureName;
   }
   void TearDown() override {
     setDataFolder("");
@@ -301,7 +301,7 @@ TEST_F(MapLoad, GateMarksOnlyForTheGatePathUnderThisDataRoot) {
   } cases[] = {{"C:\\zarvoni\\", true}, {"D:\\zarvoni\\", false}, {"c:\\zarvoni\\", false}};
   for (const auto& c : cases) {
     resetWorld();
-    textures.panelTextures[1] = gateTextureName;
+    res.panelTextures[1] = gateTextureName;
     ASSERT_TRUE(loadMap(mapFile(everySectionMap(c.mapRoot))));
     EXPECT_EQ(!marked(&Cell::hasGate).empty(), c.gate) << c.mapRoot;
     EXPECT_EQ(world.mapObjects[0].triangleCount, 1) << c.mapRoot;  // found through either root
@@ -311,7 +311,8 @@ TEST_F(MapLoad, GateMarksOnlyForTheGatePathUnderThisDataRoot) {
 
 TEST_F(MapLoad, NoObjectIsAGateOrPanelWhenThoseImagesFailedToLoad) {
   // Failed slots hold 0, as do the objects of a map saved without textures.
-  textures = TextureTables{};
+  res = Resources{};
+  res.gateQuadOffset = vec3(30, 12, 0);
   MapBytes m;
   m.vec(0, 0, 0).i32(0).i32(33).i32(1);
   for (int i = 0; i < 6; ++i) m.i32(0);

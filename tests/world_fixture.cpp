@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/texture_tables.h"
+#include "app/resources.h"
 #include "app/window_procedure.h"
+#include "game/actors.h"
 #include "game/play_state.h"
-#include "game/player.h"
 #include "world/world.h"
 
 void resetWorld() {
@@ -13,7 +13,8 @@ void resetWorld() {
   static const std::unique_ptr<const World> fresh = std::make_unique<World>();
   world = *fresh;
   editorSettings = EditorSettings{};
-  textures = TextureTables{};
+  res = Resources{};
+  res.gateQuadOffset = vec3(30, 12, 0);  // as startup sets it
   play = PlayState{};
   mymd2 = Md2Model{};
   input.enteredCode.clear();

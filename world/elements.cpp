@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "app/resources.h"
 #include "app/shell.h"
-#include "app/texture_tables.h"
 #include "world/world.h"
 
 namespace {
@@ -40,7 +40,7 @@ void loadPowerUpDefinition(ObjectDef& powerUp) {
   if (powerUp.powerUpKind < 1 || powerUp.powerUpKind > 32) return;
   for (const PowerUpKindEntry& entry : powerUpKinds) {
     if (powerUp.powerUpKind <= entry.lastKind) {
-      powerUp.texture = static_cast<int>(textures.textureTable[entry.slot]);
+      powerUp.texture = static_cast<int>(res.textureTable[entry.slot]);
       powerUp.load(shell.dataRoot + entry.file);
       return;
     }
@@ -48,11 +48,11 @@ void loadPowerUpDefinition(ObjectDef& powerUp) {
 }
 
 Panel gateFrame(const Vector3& position) {
-  const Vector3 at = position + editorSettings.gateQuadOffset;
+  const Vector3 at = position + res.gateQuadOffset;
   const float w = editorSettings.gateQuadWidth, h = editorSettings.gateQuadHeight;
   Panel frame;
   frame.visible = 1;
-  frame.texture = static_cast<int32_t>(textures.panelTextures[2]);
+  frame.texture = static_cast<int32_t>(res.panelTextures[2]);
   frame.corners[0] = vec3(at.x(), at.y() + h, at.z());
   frame.corners[1] = vec3(at.x(), at.y(), at.z());
   frame.corners[2] = vec3(at.x() + w, at.y(), at.z());
@@ -64,7 +64,7 @@ Md2Model makeGateModel(int object) {
   Md2Model gate;
   const AnimRange opening = {0, 12};
   gate.setAnimationRanges(&opening, 1);
-  gate.load(shell.dataRoot + "MD2s\\Kapipatla.md2", "", static_cast<int>(textures.panelTextures[1]),
+  gate.load(shell.dataRoot + "MD2s\\Kapipatla.md2", "", static_cast<int>(res.panelTextures[1]),
             1);
   gate.animFps = 8.0f;
   gate.KosmaHizi = 0.8f;
@@ -76,6 +76,6 @@ Md2Model makeGateModel(int object) {
   return gate;
 }
 
-bool hasGateTexture(int32_t texture) { return sameTexture(texture, textures.panelTextures[1]); }
+bool hasGateTexture(int32_t texture) { return sameTexture(texture, res.panelTextures[1]); }
 
-bool hasPanelTexture(int32_t texture) { return sameTexture(texture, textures.panelTextures[3]); }
+bool hasPanelTexture(int32_t texture) { return sameTexture(texture, res.panelTextures[3]); }

@@ -19,7 +19,7 @@ bool isWarpGate(const ObjectDef& object);
 void loadPowerUpDefinition(ObjectDef& powerUp);
 
 // The frame of a gate object at `position`: visible, with the frame texture and absolute
-// corners offset and sized by the editor settings.
+// corners, offset by the startup setting and sized by the editor settings.
 Panel gateFrame(const Vector3& position);
 
 // The opening animation of gate object `object`, inactive until the gate opens.

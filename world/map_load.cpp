@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/resources.h"
 #include "app/shell.h"
-#include "app/texture_tables.h"
 #include "app/window_procedure.h"
 #include "assets/file_bytes.h"
+#include "game/actors.h"
 #include "game/play_state.h"
-#include "game/player.h"
 #include "platform/platform.h"
 #include "world/elements.h"
 #include "world/world.h"
@@ -117,7 +117,7 @@ void loadSpikes(const MapFile& map) {
   world.spikeCount = static_cast<int32_t>(map.spikes.size());
   for (const SpikeRecord& r : map.spikes) {
     ObjectDef s;
-    s.texture = static_cast<int>(textures.textureTable[4]);
+    s.texture = static_cast<int>(res.textureTable[4]);
     s.load(shell.dataRoot + "diken.txt");
     setCell(s, r.cellX, r.cellLevel, r.cellZ);
     if (Cell* c = cellAt(r.cellX, r.cellLevel, r.cellZ)) c->deadly = 1;
@@ -129,7 +129,7 @@ void loadSpikes(const MapFile& map) {
 void loadGolds(const MapFile& map) {
   for (const GoldRecord& r : map.golds) {
     ObjectDef g;
-    g.texture = static_cast<int>(textures.textureTable[5]);
+    g.texture = static_cast<int>(res.textureTable[5]);
     g.load(shell.dataRoot + "altin.txt");
     g.position = r.position;
     setCell(g, r.cellX, r.cellLevel, r.cellZ);
@@ -218,7 +218,7 @@ void loadDoors(const MapFile& map) {
     Md2Model d;
     d.setAnimationRanges(&swing, 1);
     d.load(shell.dataRoot + "MD2s\\denemekapi.md2", "",
-           static_cast<int>(textures.panelTextures[4]), 1);
+           static_cast<int>(res.panelTextures[4]), 1);
     d.fixedPose = 1;
     copyPath(d.modelPath, r.modelPath);
     d.texture = static_cast<GLuint>(r.texture);

@@ -97,7 +97,6 @@ struct EditorSettings {
   int32_t boxMode = 1;
   float gateQuadWidth = 60.0f;
   float gateQuadHeight = 60.0f;
-  Vector3 gateQuadOffset = {{30.0f, 12.0f, 0.0f}};  // gate frame from its object's position
 };
 extern EditorSettings editorSettings;
 

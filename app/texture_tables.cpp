@@ -1,3 +1,0 @@
-#include "app/texture_tables.h"
-
-TextureTables textures;

@@ -1,3 +1,0 @@
-#include "game/player.h"
-
-Md2Model mymd2;
