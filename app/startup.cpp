@@ -23,6 +23,7 @@
 #include "game/play_state.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"
+#include "world/map_commands.h"
 #include "world/world.h"
 
 Resources res;
@@ -273,6 +274,7 @@ int startup(RenderWindow& window, int* keyState) {
   listObjectFiles();
   res.gateQuadOffset = vec3(30, 12, 0);
   setKeypadButtons();
+  startMapCommands();
   glLineWidth(2.0f);
   std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);
   std::fill(std::begin(world.doorBlok), std::end(world.doorBlok), 0);

@@ -33,6 +33,7 @@ using KeyCommand = KeyResult (*)(int key);
 
 // The command groups in the order every key press tries them.
 enum class CommandGroup {
+  PathLine,       // any key while the typed map path line is open; it ends every press it takes
   CameraSide,     // 'C'
   EditorMove,     // numeric keypad 0..9, INSERT
   PropertyEdit,   // 'D', 'A', 'S', 'W'

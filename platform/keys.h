@@ -36,6 +36,9 @@ constexpr int LShift = 160;
 constexpr int RShift = 161;
 constexpr int LControl = 162;
 constexpr int RControl = 163;
+constexpr int OemMinus = 189;   // '-' and '_'
+constexpr int OemPeriod = 190;  // '.'
+constexpr int OemSlash = 191;   // '/' (VK_OEM_2)
 
 constexpr int numpad(int digit) { return Numpad0 + digit; }
 constexpr int function(int n) { return F1 + n - 1; }

@@ -26,6 +26,15 @@ struct ScreenPoint {
   int x = 0, y = 0;
 };
 
+// A file chooser's question. Texts are Windows-1254 bytes.
+struct FileDialogRequest {
+  bool save = false;       // a save chooser; else an open one
+  std::string filterName;  // what the listed files are, e.g. "Harita Dosyalar\xFD (*.las)"
+  std::string pattern;     // which files are listed, e.g. "*.las"
+};
+
+enum class FileChoice { Chosen, Cancelled, Unavailable };
+
 struct WindowRequest {
   std::string title;
   int width = 1024;
@@ -67,6 +76,10 @@ class Platform {
   virtual ScreenPoint cursorPosition() = 0;
   virtual void setCursorPosition(ScreenPoint point) = 0;
   virtual void showCursor(bool shown) = 0;
+
+  // Asks the user for a file, blocking until the chooser closes. Chosen: `path` is the host
+  // path as chosen, never empty. Unavailable: this desktop has no chooser to offer.
+  virtual FileChoice chooseFile(const FileDialogRequest& request, std::string& path) = 0;
 
   virtual uint32_t milliseconds() = 0;
   virtual void sleepMilliseconds(uint32_t ms) = 0;

@@ -34,6 +34,13 @@ void ScriptedPlatform::setCursorPosition(ScreenPoint point) {
 
 void ScriptedPlatform::showCursor(bool shown) { cursorShown = shown; }
 
+FileChoice ScriptedPlatform::chooseFile(const FileDialogRequest& request, std::string& path) {
+  fileRequests.push_back(request);
+  cursorShownAtChooser = cursorShown;
+  if (fileChoice == FileChoice::Chosen) path = chosenPath;
+  return fileChoice;
+}
+
 uint32_t ScriptedPlatform::milliseconds() { return clock; }
 
 void ScriptedPlatform::sleepMilliseconds(uint32_t ms) {

@@ -30,6 +30,7 @@ class ScriptedPlatform : public SdlPlatform {
   ScreenPoint cursorPosition() override;
   void setCursorPosition(ScreenPoint point) override;
   void showCursor(bool shown) override;
+  FileChoice chooseFile(const FileDialogRequest& request, std::string& path) override;
   uint32_t milliseconds() override;
   void sleepMilliseconds(uint32_t ms) override;
 
@@ -40,6 +41,8 @@ class ScriptedPlatform : public SdlPlatform {
   std::deque<PlatformEvent> events;
   std::set<int> held;
   ScreenPoint cursor;
+  FileChoice fileChoice = FileChoice::Cancelled;  // the chooser's answer
+  std::string chosenPath;                          // the path it gives with Chosen
 
   // What the test reads.
   std::vector<ShownBox> boxes;
@@ -47,6 +50,8 @@ class ScriptedPlatform : public SdlPlatform {
   std::vector<uint32_t> sleeps;
   int waits = 0;
   bool cursorShown = true;
+  std::vector<FileDialogRequest> fileRequests;
+  bool cursorShownAtChooser = false;  // the cursor's state while the chooser was open
 
   void keyDown(int key, bool repeat = false);
   void keyUp(int key);

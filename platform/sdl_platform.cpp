@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/codepage.h"
+#include "platform/file_dialog.h"
 #include "platform/keys.h"
 
 namespace {
@@ -39,6 +40,9 @@ std::array<KeyCodes, SDL_NUM_SCANCODES> buildKeyTable() {
   t[SDL_SCANCODE_BACKSPACE] = {vk::Back, 0};
   t[SDL_SCANCODE_SPACE] = {vk::Space, 0};
   t[SDL_SCANCODE_ESCAPE] = {vk::Escape, 0};
+  t[SDL_SCANCODE_MINUS] = {vk::OemMinus, 0};
+  t[SDL_SCANCODE_PERIOD] = {vk::OemPeriod, 0};
+  t[SDL_SCANCODE_SLASH] = {vk::OemSlash, 0};
   t[SDL_SCANCODE_LSHIFT] = {vk::Shift, vk::LShift};
   t[SDL_SCANCODE_RSHIFT] = {vk::Shift, vk::RShift};
   t[SDL_SCANCODE_LCTRL] = {vk::Control, vk::LControl};
@@ -283,6 +287,11 @@ void SdlPlatform::setCursorPosition(ScreenPoint point) {
 }
 
 void SdlPlatform::showCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+// The game window waits, frozen, while the chooser is open, as it did behind the Windows dialog.
+FileChoice SdlPlatform::chooseFile(const FileDialogRequest& request, std::string& path) {
+  return runFileChooser(request, path);
+}
 
 uint32_t SdlPlatform::milliseconds() { return SDL_GetTicks(); }
 

@@ -40,6 +40,8 @@ class SdlPlatform : public Platform {
   void setCursorPosition(ScreenPoint point) override;
   void showCursor(bool shown) override;
 
+  FileChoice chooseFile(const FileDialogRequest& request, std::string& path) override;
+
   uint32_t milliseconds() override;
   void sleepMilliseconds(uint32_t ms) override;
 

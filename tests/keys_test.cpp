@@ -28,6 +28,8 @@ TEST(KeyTable, EveryCodeTheGameUses) {
       {SDL_SCANCODE_SPACE, 32, 0},        {SDL_SCANCODE_ESCAPE, 27, 0},
       {SDL_SCANCODE_LSHIFT, 16, 160},     {SDL_SCANCODE_RSHIFT, 16, 161},
       {SDL_SCANCODE_LCTRL, 17, 162},      {SDL_SCANCODE_RCTRL, 17, 163},
+      {SDL_SCANCODE_MINUS, 189, 0},       {SDL_SCANCODE_PERIOD, 190, 0},
+      {SDL_SCANCODE_SLASH, 191, 0},       {SDL_SCANCODE_KP_PERIOD, 110, 0},
   };
   for (const auto& c : cases) {
     const KeyCodes codes = virtualKeyForScancode(c.scancode);
