@@ -16,8 +16,9 @@ namespace {
 
 const char* const mapExtension = ".las";
 constexpr size_t maxTypedPath = 200;
-constexpr size_t shownTail = 48;  // about what fits on the line after the label
-constexpr int promptY = 688;      // baseline 749: the bottom line of the screen
+// What fits after the label even in the widest letters ('W' is 24 pixels in the small font).
+constexpr size_t shownTail = 32;
+constexpr int promptY = 688;  // baseline 749: the bottom line of the screen
 
 FileDialogRequest mapChooser(bool save) {
   FileDialogRequest request;
@@ -140,7 +141,9 @@ void drawPathPrompt() {
   // A long path shows its end, where the typing happens.
   const std::string shown =
       typed.size() > shownTail ? "..." + typed.substr(typed.size() - shownTail) : typed;
-  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  glPushAttrib(GL_ENABLE_BIT);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
@@ -148,4 +151,5 @@ void drawPathPrompt() {
   drawText(smallFont, 10, promptY, "%s%s_",
            pathPrompt.save ? "Harita Kaydet: " : "Harita Y\xFCkle: ", shown.c_str());
   glPopAttrib();
+  glColor4fv(colour);
 }
