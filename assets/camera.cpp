@@ -60,8 +60,8 @@ void updateCameraCell() {
   }
 }
 
-void extractFrustum() {
-  float p[16], m[16], clip[16];
+void clipMatrix(float clip[16]) {
+  float p[16], m[16];
   glGetFloatv(GL_PROJECTION_MATRIX, p);
   glGetFloatv(GL_MODELVIEW_MATRIX, m);
   for (int i = 0; i < 4; ++i) {
@@ -70,6 +70,11 @@ void extractFrustum() {
           m[4 * i] * p[j] + m[4 * i + 1] * p[4 + j] + m[4 * i + 2] * p[8 + j] + m[4 * i + 3] * p[12 + j];
     }
   }
+}
+
+void extractFrustum() {
+  float clip[16];
+  clipMatrix(clip);
   auto column = [&](int k, int r) { return clip[4 * r + k]; };
   // right, left, bottom, top, far, near: column 3 minus or plus columns 0, 1, 2.
   static const int axisOf[6] = {0, 0, 1, 1, 2, 2};
@@ -80,6 +85,27 @@ void extractFrustum() {
     const float len = approxSqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
     for (int r = 0; r < 4; ++r) f[r] /= len;
   }
+}
+
+bool outsideView(const float clip[16], const Vector3* corners, int count) {
+  // Per side of the view volume (x > w, x < -w, y > w, y < -w, z > w, z < -w), the corners
+  // strictly beyond it. A convex shape whose corners all lie beyond one side is wholly outside.
+  int beyond[6] = {};
+  for (int c = 0; c < count; ++c) {
+    const Vector3& v = corners[c];
+    float h[4];
+    for (int j = 0; j < 4; ++j) {
+      h[j] = clip[j] * v.x() + clip[4 + j] * v.y() + clip[8 + j] * v.z() + clip[12 + j];
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+      if (h[axis] > h[3]) ++beyond[2 * axis];
+      if (h[axis] < -h[3]) ++beyond[2 * axis + 1];
+    }
+  }
+  for (int side : beyond) {
+    if (side == count) return true;
+  }
+  return false;
 }
 
 bool sphereVisible(float x, float y, float z, float radius) {

@@ -8,6 +8,7 @@ struct PlayState {
   float gravityStep = -0.0082f;
   float cameraSwingLimit = 220.0f;
   int boxUnder = -1;
+  int boxAbove = -1;  // the box the player last stood above
   float boxFallStep = 0.75f;
   int blinkDuration = 6000;
   int remainingCreatures = 1;
