@@ -35,6 +35,7 @@ struct PlayState {
   float headBobFactor = 0.12f;  // head-bob step as a share of the walking speed
   int ghostUntil = -1;           // 1 while ghost mode is on
   int ufoBeam = 0;               // the UFO beam is on in this frame: nothing falls
+  int machineFiring = 0;         // Space is held with the MACHINE LASER GUN in this frame
   uint32_t deathCamTimer = 0;    // follows frameTime while no death camera runs
   float globalColour[3] = {1, 1, 1};  // default draw colour, restored after tinted passes
 
