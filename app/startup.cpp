@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "app/resources.h"
 #include "app/shell.h"
@@ -277,6 +278,9 @@ int startup(RenderWindow& window, int* keyState) {
   res.gateQuadOffset = vec3(30, 12, 0);
   setKeypadButtons();
   glLineWidth(2.0f);
+  std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);
+  std::fill(std::begin(world.doorBlok), std::end(world.doorBlok), 0);
+  std::fill(std::begin(world.objectGateQuad), std::end(world.objectGateQuad), -1);
   return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "md2_writer.h"
 #include "platform/data_folder.h"
 #include "temp_dir.h"
+#include "world/world.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ TEST_F(StartupTest, LoadsInOrderAndListsObjectFiles) {
   EXPECT_EQ(res.modelChoiceCount, 13);
   EXPECT_EQ(res.modelPathTable[12], "C:\\zarvoni\\MD2s\\kilic.md2");
   EXPECT_EQ(res.gateQuadOffset.x(), 30.0f);
+  EXPECT_EQ(world.objectGateQuad[0], -1);
+  EXPECT_EQ(world.objectGateQuad[127], -1);
   EXPECT_EQ(res.menuHotspots[2].count, 9);
   EXPECT_EQ(res.menuHotspots[0].count, 7);
 }

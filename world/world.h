@@ -1,8 +1,16 @@
-// The world: the cell grid, the map settings and the editor's current index of every kind of
-// element. A map load replaces all of it.
+// The world of one level: the cell grid with its marks, the map settings, one table per kind of
+// placed thing and the editor's current index into each. A map load clears and refills all of it
+// except `currentBox`; the editor's own settings below live for the whole run.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "assets/md2_model.h"
+#include "assets/object_def.h"
+#include "game/ballistic_body.h"
+#include "world/world_records.h"
 
 constexpr int mapSizeX = 128;
 constexpr int mapSizeZ = 16;
@@ -33,22 +41,89 @@ static_assert(sizeof(Cell) == 48, "twelve int32 marks");
 
 struct World {
   Cell grid[gridX][gridZ][gridLevels] = {};  // grid[x][z][level]
-  int MapSize = 1;
-  int YerTextureID = 33;
-  int boxMode = 1;
-  float gateQuadWidth = 60.0f;
-  float gateQuadHeight = 60.0f;
-  int currentBox = 0;
-  int currentCreature = -1;
-  int currentPuzzle = -1;
-  int currentObject = -1;
-  int currentLaser = -1;
-  int currentDoor = -1;
-  int currentSpike = -1;
-  int currentTower = -1;
-  int currentGold = -1;
+
+  int32_t MapSize = 1;  // floor tile size in cells
+  int32_t YerTextureID = 33;
+
+  // boxCount boxes from index 0 are in use.
+  Box boxes[maxBoxes];
+  int32_t boxCount = 0;
+  int32_t currentBox = 0;  // survives a map load
+  std::vector<BoxMover> boxMovers;
+  int32_t currentMover = -1;
+  std::vector<Md2Model> boxBlasts;  // blow-up animation of each explodable box
+  std::vector<ObjectDef> powerUps;  // hidden in boxes, waiting at their cells
+
+  std::vector<Md2Model> creatures;
+  std::vector<BallisticBody> creatureEmitters;  // throw body of creature i
+  int32_t creatureCount = 0;  // creatures added since the last load; the array size on saving
+  int32_t currentCreature = -1;
+
+  std::vector<ObjectDef> spikes;
+  int32_t spikeCount = 0;  // always the array size
+  int32_t currentSpike = -1;
+
+  std::vector<ObjectDef> golds;
+  int32_t currentGold = -1;
+
+  std::vector<ObjectDef> towers;
+  std::vector<TowerParams> towerParams;  // entry i belongs to tower i
+  int32_t currentTower = -1;
+
+  std::vector<Panel> puzzles;
+  int32_t currentPuzzle = -1;
+
+  // Map objects and their side tables, indexed by object index.
+  std::vector<ObjectDef> mapObjects;
+  int32_t objectBlok[maxMapObjects] = {};
+  int32_t objectGateQuad[maxMapObjects] = {};  // index into gateQuads, -1 none
+  std::vector<Panel> gateQuads;                // frame of each gate object
+  std::vector<Md2Model> gateModels;            // opening animation of each gate object
+  std::vector<int32_t> panelObjects;           // objects that are code panels
+  int32_t currentObject = -1;
+
+  std::vector<Laser> lasers;
+  int32_t currentLaser = -1;
+
+  std::vector<Md2Model> doors;
+  std::vector<int32_t> doorCodes;  // entry i opens door i
+  int32_t doorBlok[maxDoors] = {};
+  int32_t currentDoor = -1;
 };
 extern World world;
 
+// The editor's settings: kept for the whole run, untouched by map loads.
+struct EditorSettings {
+  int32_t boxMode = 1;
+  float gateQuadWidth = 60.0f;
+  float gateQuadHeight = 60.0f;
+};
+extern EditorSettings editorSettings;
+
 // Cell index of a world coordinate.
 inline int cellOf(float c) { return static_cast<int>(c * 0.025f); }
+
+// The marks below never write outside the grid storage: cells beyond it (from a map file or an
+// element pushed past the border) are skipped, so no value can reach memory outside the grid.
+
+// The cell at (x, level, z), or null outside the grid storage.
+Cell* cellAt(int32_t x, int32_t level, int32_t z);
+// Every cell of a box that lies in the grid storage.
+void forBoxCells(const Box& box, const std::function<void(Cell&)>& visit);
+
+// solid and boxIndex over every cell of every box in use; where boxes overlap the higher
+// index wins.
+void markBoxes();
+
+enum class CrossMarks { Solid, Gate };
+
+// The collision cross of map object o: from its own cell carpismaX cells along +x, carpismaY
+// along +y, carpismaZ along +z. Solid writes solid = 1; Gate writes hasGate = 1, gateObject = o.
+void markObjectCross(int o, CrossMarks marks);
+// The same cells back to open ground, and for a warp gate without its gate marks.
+void clearObjectCross(int o);
+// Door d's cross from its cell, written solid.
+void markDoorCross(int d);
+// Solid and boxIndex cleared over the map, then boxes, map objects and doors marked again. The
+// gate marks stay as they are.
+void rebuildSolid();

@@ -1,0 +1,21 @@
+#include "world_fixture.h"
+
+#include <memory>
+
+#include "app/resources.h"
+#include "app/window_procedure.h"
+#include "game/actors.h"
+#include "game/play_state.h"
+#include "world/world.h"
+
+void resetWorld() {
+  // The grid alone is 25 MB: the fresh copy lives on the heap, never on the stack.
+  static const std::unique_ptr<const World> fresh = std::make_unique<World>();
+  world = *fresh;
+  editorSettings = EditorSettings{};
+  res = Resources{};
+  res.gateQuadOffset = vec3(30, 12, 0);  // as startup sets it
+  play = PlayState{};
+  mymd2 = Md2Model{};
+  input.enteredCode.clear();
+}

@@ -1,0 +1,31 @@
+// Loading a map file into the world and saving the world as one. A file is read and checked
+// whole before the world is touched, and a save goes through a temporary file beside the
+// target, so neither a bad file nor a failed write loses the level that was there.
+#pragma once
+
+#include <string>
+
+#include "world/map_file.h"
+
+// Reads and checks the map file at a host path, exactly as loadMap does before it clears
+// anything. On failure `error` is the reason (Windows-1254, one line).
+bool readMapFile(const std::string& hostPath, MapFile& map, std::string& error);
+
+// Replaces the world with the map file at a host path. A file that cannot be read or is not a
+// sound map leaves the world as it was and shows one message naming the file and the fault.
+bool loadMap(const std::string& hostPath);
+
+// Writes the world to a host path. On failure a message names the file and the previous file
+// stays as it was. Sets creatureCount to the number of creatures either way.
+bool saveMap(const std::string& hostPath);
+
+// The world's tables as map records.
+MapFile mapFromWorld();
+
+// Empties the world of its map: the grid marks the map made, every table, the current indices
+// (but currentBox) and the typed door code.
+void clearWorldForLoad();
+
+// Builds the tables, the grid marks and the derived records of a checked map into a cleared
+// world, loading the models and definitions it names.
+void applyMap(const MapFile& map);
