@@ -11,11 +11,9 @@
 #include "app/window_procedure.h"
 #include "audio/sound.h"
 #include "game/actors.h"
-#include "game/menu.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
 #include "game/player.h"
-#include "game/scene.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -73,10 +71,6 @@ void runAttractMode() {
   if (mymd2.cellX == 2) sendKeyPress(vk::Space);
 }
 
-void drawSkyOutsideMenu() {
-  if (!play.menuActive) drawSkyBox();
-}
-
 // 800 x 600 with y downwards, for the pictures and panels of the 2D layer.
 void begin2D() {
   glMatrixMode(GL_PROJECTION);
@@ -98,7 +92,6 @@ void end2D() {
 void runMenu() {
   if (!play.menuActive) return;
   if (!platform().keyHeld(vk::LButton)) startRefused = false;
-  menuFrame();
 }
 
 // Lives below 0 end the game too: two lives lost in one frame must not let play go on.
@@ -122,12 +115,7 @@ void gameFrame() {
   drawFrameRandoms();
 
   turnPlayer();
-  placeCamera();
-  readMenuPointer();
-  lookThroughCamera();
-  drawSkyOutsideMenu();
   glEnable(GL_TEXTURE_2D);
-  drawFloor();
   runAttractMode();
 
   drawSpikes();
@@ -140,11 +128,7 @@ void gameFrame() {
   gunsFollowPlayer();
   recoverFromShooting();
   drawPlayer();
-  drawMarkerLines(player.attractFacing, player.attractToTarget);
   updateDeathThrow();
-  swingCameraOffset();
-  updateShadowHeight();
-  drawShadow();
   updateUfoBeam();
   drawUfo();
   glDisable(GL_TEXTURE_2D);
@@ -155,7 +139,6 @@ void gameFrame() {
   goldBonus();
   end2D();
   glDisable(GL_DEPTH_TEST);
-  drawDemoLabel();
   checkLoss();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;

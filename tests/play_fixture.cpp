@@ -1,11 +1,12 @@
 #include "play_fixture.h"
 
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
 #include "app/entry.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "audio/sound.h"
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -64,11 +65,14 @@ void PlayTest::SetUp() {
   for (const char* f : {"MD2s/spiff/tris.md2", "MD2s/spiff/weapon.md2", "MD2s/spiff/w_machinegun.md2"}) {
     data.write(f, model);
   }
-  for (const char* f : {"MUSIC/blastwick1.WAV", "SOUNDS/16.WAV", "MUSIC/BlastwickTrack01.WAV"}) {
-    data.write(f, silentWav());
+  for (const SoundEntry& s : soundTable) {
+    std::string path = s.path;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    data.write(path, silentWav());
   }
   setDataFolder(data.path());
   os.clock = 1000;
+  shell.frameTime = os.clock;
   ASSERT_EQ(startup(window, input.keyState), 1);
 }
 
