@@ -22,9 +22,6 @@
 
 namespace {
 
-// Set when NEW GAME could not load its map while the button was held.
-bool startRefused = false;
-
 struct FrameStart {
   int health;
   int lives;
@@ -91,7 +88,7 @@ void end2D() {
 
 void runMenu() {
   if (!play.menuActive) return;
-  if (!platform().keyHeld(vk::LButton)) startRefused = false;
+  if (!platform().keyHeld(vk::LButton)) play.newGameRefused = 0;
 }
 
 // Lives below 0 end the game too: two lives lost in one frame must not let play go on.
@@ -145,17 +142,17 @@ void gameFrame() {
 }
 
 bool startNewGame() {
-  if (startRefused) return false;
+  if (play.newGameRefused) return false;
   const std::string startMap = shell.dataRoot + "buz1a.las";
   const std::string host = resolveDataPath(startMap);
   if (host.empty()) {
     platform().showMessage(startMap + " bulunamad\xFD", "HATA", MessageIcon::Exclamation, true);
-    startRefused = true;
+    play.newGameRefused = 1;
     return false;
   }
   // The load clears the cells' deadly, solid, explosive, fire and gold marks with the old map.
   if (!loadMap(host)) {
-    startRefused = true;
+    play.newGameRefused = 1;
     return false;
   }
   play.menuActive = 0;

@@ -44,6 +44,7 @@ struct PlayState {
   int hudVisible = 0;
   float menuFade = 0.0f;    // opacity of the menu image
   int menuImageIndex = 1;   // 1 plain menu, 2..6 one item highlighted
+  int newGameRefused = 0;   // NEW GAME found no start map: no new try until the button is let go
   int firstPerson = 0;
   int ufoActive = 0;
   float frameRandom1 = 0.0f, frameRandom2 = 0.0f;  // drawn once per frame
