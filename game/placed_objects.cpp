@@ -1,0 +1,16 @@
+// Drawing of the things placed on cells: spikes, gold pieces and towers.
+#include "game/placed_objects.h"
+
+#include "world/world.h"
+
+void drawSpikes() {
+  for (const ObjectDef& spike : world.spikes) spike.drawAtCell();
+}
+
+void drawGold() {
+  for (const ObjectDef& gold : world.golds) gold.drawSpinningAtPosition();
+}
+
+void drawTowers() {
+  for (const ObjectDef& tower : world.towers) tower.drawAtCell();
+}
