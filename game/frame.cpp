@@ -10,10 +10,13 @@
 #include "app/shell.h"
 #include "app/window_procedure.h"
 #include "audio/sound.h"
+#include "assets/camera.h"
 #include "game/actors.h"
+#include "game/menu.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/scene.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -60,6 +63,12 @@ void drawFrameRandoms() {
 }
 
 // The menu's scene: the player walks on its own and drops a bomb on reaching cell x 2.
+void lookWithMouse() { mouseLook(play.firstPerson != 0, input.cursor.x, input.cursor.y); }
+
+void drawSkyOutsideMenu() {
+  if (!play.menuActive) drawSkyBox();
+}
+
 void runAttractMode() {
   if (!play.menuActive) return;
   play.editorActive = 0;
@@ -89,6 +98,7 @@ void end2D() {
 void runMenu() {
   if (!play.menuActive) return;
   if (!platform().keyHeld(vk::LButton)) play.newGameRefused = 0;
+  menuFrame();
 }
 
 // Lives below 0 end the game too: two lives lost in one frame must not let play go on.
@@ -112,7 +122,13 @@ void gameFrame() {
   drawFrameRandoms();
 
   turnPlayer();
+  placeCamera();
+  readMenuPointer();
+  lookWithMouse();
+  lookThroughCamera();
+  drawSkyOutsideMenu();
   glEnable(GL_TEXTURE_2D);
+  drawFloor();
   runAttractMode();
 
   drawSpikes();
@@ -122,10 +138,15 @@ void gameFrame() {
   drawGold();
   drawTowers();
   updateJump();
+  extractFrustum();  // what was drawn before this culled with the last frame's view
   gunsFollowPlayer();
   recoverFromShooting();
   drawPlayer();
+  drawMarkerLines(player.attractFacing, player.attractToTarget);
   updateDeathThrow();
+  swingCameraOffset();
+  updateShadowHeight();
+  drawShadow();
   updateUfoBeam();
   drawUfo();
   glDisable(GL_TEXTURE_2D);
@@ -136,6 +157,7 @@ void gameFrame() {
   goldBonus();
   end2D();
   glDisable(GL_DEPTH_TEST);
+  drawDemoLabel();
   checkLoss();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;

@@ -7,7 +7,9 @@ void drawSpikes() {
   for (const ObjectDef& spike : world.spikes) spike.drawAtCell();
 }
 
+// The common spin of the pickups moves on once a frame, here.
 void drawGold() {
+  advanceSpin();
   for (const ObjectDef& gold : world.golds) gold.drawSpinningAtPosition();
 }
 

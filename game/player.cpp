@@ -11,6 +11,7 @@
 #include "assets/camera.h"
 #include "audio/sound.h"
 #include "game/play_state.h"
+#include "game/scene.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "world/world.h"
@@ -129,6 +130,8 @@ void startJumpOnRightShift() {
   player.jumpAnimActive = 1;
   p.position.y() = p.cellLevel * cellSize + 25.1f;
   player.jumpBody.vel = vec3(0, static_cast<float>(play.jumpUpSpeed), 0);
+  shadowPos.x() = p.position.x();
+  shadowPos.z() = p.position.z();
   player.jumpBody.pos.y() = p.position.y();
   if (play.jumpSoundOn) playSound(kSoundJump);
 }
