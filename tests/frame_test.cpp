@@ -8,6 +8,7 @@
 #include "audio/sound.h"
 #include "game/actors.h"
 #include "game/frame.h"
+#include "game/menu.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/keys.h"
@@ -172,6 +173,42 @@ TEST_F(FrameTest, MissingStartMapKeepsTheMenuAndSaysWhichFile) {
   writeStartMap();
   EXPECT_TRUE(startNewGame());
   EXPECT_EQ(play.menuActive, 0);
+}
+
+TEST_F(FrameTest, NewGameClickPlaysFromTheNextFrame) {
+  writeStartMap();
+  placePlayer(10, 0, 4);
+  frames(2);
+  EXPECT_EQ(play.attractWalk, 1);
+  const ScreenPoint newGame = {175, 390};
+  ASSERT_EQ(menuPictureAt(newGame.x, newGame.y), 2);
+  os.cursor = newGame;
+  os.held.insert(vk::LButton);
+  frame();
+  EXPECT_EQ(play.menuActive, 0);
+  EXPECT_EQ(world.spikes.size(), 1u);
+  os.held.erase(vk::LButton);
+
+  frame();
+  EXPECT_EQ(mymd2.playerControl, 1) << "no menu frame took control away";
+  EXPECT_EQ(play.attractWalk, 0);
+  EXPECT_FALSE(isSoundPlaying(kSoundMenuMusic));
+  EXPECT_TRUE(isSoundPlaying(kSoundPlayMusic));
+  const Vector3 start = mymd2.position;
+  hold(vk::Up);
+  frames(5);
+  EXPECT_GT(distance(mymd2.position, start), 3.0f) << "the forward key walks";
+}
+
+TEST_F(FrameTest, ExitClickQuits) {
+  const ScreenPoint exitItem = {430, 250};
+  ASSERT_EQ(menuPictureAt(exitItem.x, exitItem.y), 3);
+  os.cursor = exitItem;
+  frame();
+  EXPECT_FALSE(shell.quitPosted) << "hovering alone";
+  os.held.insert(vk::LButton);
+  frame();
+  EXPECT_TRUE(shell.quitPosted);
 }
 
 TEST_F(FrameTest, BrokenStartMapKeepsTheMenu) {
