@@ -20,7 +20,9 @@ struct PlayerState {
   BallisticBody jumpBody;  // its horizontal velocity is the box look-ahead, not the walk
 
   uint32_t ghostStart = 0;
-  int ghostTaken = 0;  // the ghost timer runs only once ghost mode has been given
+  // The clock counts from the program's start, so a start time of 0 alone would make a ghost
+  // of every player in the first seconds: the timer runs only once ghost mode has been given.
+  int ghostTaken = 0;
 
   int playerDead = 0;  // the death throw is running
   uint32_t deathTime = 0;
