@@ -1,0 +1,338 @@
+// The JPEG pictures (title, main menu and its five highlighted variants, the wall panel) and
+// the door keypad panel. Menu labels and keypad keys are painted exactly where the program
+// hit-tests the screen, so what a player sees is what a click does.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "../jpeg_writer.h"
+#include "../layout.h"
+#include "../tga_writer.h"
+#include "art.h"
+#include "materials.h"
+#include "relief.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// The picture loader turns pure black transparent; opaque art keeps a little light.
+void liftBlack(Image& img) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      Color& c = img.at(x, y);
+      float m = std::fmax(c.r, std::fmax(c.g, c.b));
+      if (m < 0.04f) c = {c.r + 0.04f - m, c.g + 0.04f - m, c.b + 0.04f - m, 1};
+    }
+}
+
+// Colours a coverage mask.
+Image tinted(const Image& mask, const Color& c) {
+  Image out = mask;
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) out.at(x, y) = {c.r, c.g, c.b, mask.at(x, y).a * c.a};
+  return out;
+}
+
+// Grows a mask by r pixels (a disc brush), for rims around letters.
+Image grown(const Image& mask, int r) {
+  Image out(mask.width(), mask.height(), {1, 1, 1, 0});
+  for (int y = 0; y < mask.height(); ++y)
+    for (int x = 0; x < mask.width(); ++x) {
+      float best = 0;
+      for (int j = -r; j <= r && best < 1; ++j)
+        for (int i = -r; i <= r; ++i) {
+          if (i * i + j * j > r * r) continue;
+          int sx = x + i, sy = y + j;
+          if (sx < 0 || sy < 0 || sx >= mask.width() || sy >= mask.height()) continue;
+          best = std::fmax(best, mask.at(sx, sy).a);
+        }
+      out.at(x, y).a = best;
+    }
+  return out;
+}
+
+void writeJpeg(Output& out, const std::string& relative, const Image& img, int quality) {
+  out.write(relative, encodeJpeg(img, quality));
+}
+
+// ---- Title ----------------------------------------------------------------------------
+
+Image titlePicture(const Lettering& font) {
+  // Painted at twice the size with the proportions of the layer quad, then brought to the
+  // 1024 x 128 picture, which the quad stretches back.
+  const int w = static_cast<int>(kTitleLayerWidth * 2.5625f), h = static_cast<int>(kTitleLayerHeight * 2.56f);
+  const std::string name = "BLASTWICK";
+  float size = 230;
+  while (font.width(name, size, 6) > w * 0.86f || font.capHeight(size) > h * 0.62f) size -= 2;
+  float x = (w - font.width(name, size, 6)) / 2, base = h / 2.0f + font.capHeight(size) / 2;
+  Image mask(w, h, {1, 1, 1, 0});
+  font.draw(mask, name, x, base, size, {1, 1, 1, 1}, 0, 6);
+
+  Image img(w, h, {0, 0, 0, 1});  // black: the loader makes it see-through over the scene
+  Image glow = blurred(tinted(grown(mask, 10), rgb(255, 120, 20)), 10);
+  compose(img, glow, 0, 0);
+  compose(img, tinted(grown(mask, 6), rgb(16, 28, 70)), 0, 0);
+  Image fill(w, h);
+  float top = base - font.capHeight(size);
+  fill.shade([&](float, float v) {
+    float t = clamp01((v * h - top) / font.capHeight(size));
+    Color c = mix(rgb(250, 253, 255), rgb(80, 160, 235), smoothstep(0.1f, 1.0f, t));
+    return mix(c, rgb(255, 255, 255), smoothstep(0.5f, 0.47f, t) * smoothstep(0.38f, 0.45f, t) * 0.6f);
+  });
+  for (int yy = 0; yy < h; ++yy)
+    for (int xx = 0; xx < w; ++xx) img.blend(xx, yy, fill.at(xx, yy), mask.at(xx, yy).a);
+  // Frost sparkles on the letters.
+  Random rnd(77);
+  for (int i = 0; i < 60; ++i) {
+    float sx = rnd.range(0, w), sy = rnd.range(top, base);
+    if (mask.at(static_cast<int>(sx), static_cast<int>(sy)).a < 0.9f) continue;
+    strokeLine(img, sx - 5, sy, sx + 5, sy, 1.5f, rgb(255, 255, 255, 0.9f));
+    strokeLine(img, sx, sy - 5, sx, sy + 5, 1.5f, rgb(255, 255, 255, 0.9f));
+  }
+  return resized(img, 1024, 128);
+}
+
+// ---- Main menu --------------------------------------------------------------------------
+
+std::vector<Point> toImage(const std::vector<Point>& screen) {
+  std::vector<Point> out;
+  for (const Point& p : screen) out.push_back(menuImagePoint(p));
+  return out;
+}
+
+float distanceToOutline(const std::vector<Point>& poly, float x, float y) {
+  float best = 1e9f;
+  for (size_t i = 1; i < poly.size(); ++i) {
+    float ax = poly[i - 1].x, ay = poly[i - 1].y, dx = poly[i].x - ax, dy = poly[i].y - ay;
+    float len2 = dx * dx + dy * dy;
+    float t = len2 > 0 ? clamp01(((x - ax) * dx + (y - ay) * dy) / len2) : 0;
+    best = std::fmin(best, std::hypot(ax + t * dx - x, ay + t * dy - y));
+  }
+  return best;
+}
+
+// The middle line of an outline that runs out along one edge and back along the other,
+// smoothed, running left to right.
+std::vector<Point> middleLine(const MenuItem& item) {
+  std::vector<Point> poly = toImage(item.outline);
+  int a = item.firstEdgePoints;
+  std::vector<Point> edgeA(poly.begin(), poly.begin() + a);
+  std::vector<Point> edgeB(poly.begin() + a, poly.end() - 1);
+  // Each point along the first edge is paired with the nearest point of the other edge.
+  std::vector<Point> line;
+  float lengthA = pathLength(edgeA), lengthB = pathLength(edgeB);
+  for (int i = 0; i <= 24; ++i) {
+    Point p = pathPoint(edgeA, lengthA * i / 24);
+    Point best = edgeB.front();
+    float bestD = 1e9f;
+    for (int k = 0; k <= 200; ++k) {
+      Point q = pathPoint(edgeB, lengthB * k / 200);
+      float d = std::hypot(q.x - p.x, q.y - p.y);
+      if (d < bestD) {
+        bestD = d;
+        best = q;
+      }
+    }
+    line.push_back({(p.x + best.x) / 2, (p.y + best.y) / 2});
+  }
+  for (int pass = 0; pass < 2; ++pass) {  // corner cutting
+    std::vector<Point> smooth{line.front()};
+    for (size_t i = 1; i < line.size(); ++i) {
+      const Point& p = line[i - 1];
+      const Point& q = line[i];
+      smooth.push_back({0.75f * p.x + 0.25f * q.x, 0.75f * p.y + 0.25f * q.y});
+      smooth.push_back({0.25f * p.x + 0.75f * q.x, 0.25f * p.y + 0.75f * q.y});
+    }
+    smooth.push_back(line.back());
+    line = smooth;
+  }
+  if (line.back().x < line.front().x) std::reverse(line.begin(), line.end());
+  return line;
+}
+
+// The label as large as it fits inside its outline with a margin, as a mask.
+Image labelMask(const MenuItem& item, const Lettering& font) {
+  std::vector<Point> poly = toImage(item.outline);
+  std::vector<Point> line = middleLine(item);
+  for (float size = 36; size >= 8; size -= 1) {
+    if (font.width(item.label, size, 1) > pathLength(line) * 0.94f) continue;
+    Image mask(kMenuImage, kMenuImage, {1, 1, 1, 0});
+    font.drawAlong(mask, item.label, line, size, {1, 1, 1, 1}, 1);
+    bool fits = true;
+    for (int y = 0; y < kMenuImage && fits; ++y)
+      for (int x = 0; x < kMenuImage && fits; ++x) {
+        if (mask.at(x, y).a < 0.02f) continue;
+        float cx = x + 0.5f, cy = y + 0.5f;
+        fits = insidePolygon(poly, cx, cy) && distanceToOutline(poly, cx, cy) > 2.0f;
+      }
+    if (fits) return mask;
+  }
+  return Image(kMenuImage, kMenuImage, {1, 1, 1, 0});
+}
+
+Image polygonMask(const std::vector<Point>& poly) {
+  Image mask(kMenuImage, kMenuImage, {1, 1, 1, 0});
+  fillPolygon(mask, poly, {1, 1, 1, 1});
+  return mask;
+}
+
+void maskedPaint(Image& img, const Image& mask, const std::function<Color(int, int)>& colour) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (mask.at(x, y).a > 0) img.blend(x, y, colour(x, y), mask.at(x, y).a);
+}
+
+const Point kBombCentre{244, 255};
+constexpr float kBombRadius = 126;
+
+Image menuBackground() {
+  Image img(kMenuImage, kMenuImage);
+  img.shade([](float u, float v) {
+    Color c = mix(rgb(16, 24, 48), rgb(30, 40, 72), v);
+    float r = std::hypot(u - 0.477f, v - 0.5f);
+    return mix(c, rgb(40, 70, 120), 0.5f * smoothstep(0.45f, 0.25f, r));
+  });
+  Random rnd(5);
+  for (int i = 0; i < 140; ++i) {
+    float x = rnd.range(0, kMenuImage), y = rnd.range(0, kMenuImage), r = rnd.range(0.8f, 2.2f);
+    fillCircle(img, x, y, r, rgb(120, 140, 180, rnd.range(0.3f, 0.8f)));
+  }
+  // The bomb: a dark iron ball lit from the upper left, with frost on its crown.
+  Image ball(kMenuImage, kMenuImage, {0, 0, 0, 0});
+  ball.shade([&](float u, float v) {
+    float x = (u * kMenuImage - kBombCentre.x) / kBombRadius, y = (v * kMenuImage - kBombCentre.y) / kBombRadius;
+    float r2 = x * x + y * y;
+    if (r2 > 1) return Color{0, 0, 0, 0};
+    float z = std::sqrt(1 - r2);
+    float lambert = std::fmax(0.0f, -0.5f * x - 0.6f * y + 0.62f * z);
+    float spec = std::pow(std::fmax(0.0f, -0.35f * x - 0.45f * y + 0.82f * z), 40.0f);
+    Color c = mix(rgb(14, 16, 26), rgb(70, 82, 110), lambert);
+    c = mix(c, rgb(150, 165, 190), spec);
+    float frost = smoothstep(-0.55f, -0.85f, y) * tileFbm(u, v, 16, 3, 9);
+    return mix(c, rgb(140, 170, 205), frost * 0.8f);
+  });
+  compose(img, blurred(tinted(ball, rgb(90, 140, 220, 0.6f)), 6), 0, 0);
+  compose(img, ball, 0, 0);
+  // The fuse cap where the fuse (the EXIT item) leaves the ball.
+  const MenuItem& exit = menuItems()[1];
+  std::vector<Point> exitLine = middleLine(exit);
+  Point start = exitLine.front();
+  float dx = start.x - kBombCentre.x, dy = start.y - kBombCentre.y, len = std::hypot(dx, dy);
+  dx /= len;
+  dy /= len;
+  Point c0{kBombCentre.x + dx * (kBombRadius - 8), kBombCentre.y + dy * (kBombRadius - 8)};
+  Point c1{kBombCentre.x + dx * (len - 4), kBombCentre.y + dy * (len - 4)};
+  strokeLine(img, c0.x, c0.y, c1.x, c1.y, 30, rgb(120, 96, 50));
+  strokeLine(img, c0.x - dy * 8, c0.y + dx * 8, c1.x - dy * 8, c1.y + dx * 8, 5, rgb(170, 140, 80));
+  return img;
+}
+
+Image menuPicture(int highlighted, const Lettering& font) {
+  Image img = menuBackground();
+  const std::vector<MenuItem>& items = menuItems();
+  for (size_t i = 0; i < items.size(); ++i) {
+    const MenuItem& item = items[i];
+    bool hot = static_cast<int>(i) == highlighted;
+    bool fuse = i == 1;
+    std::vector<Point> poly = toImage(item.outline);
+    Image plate = polygonMask(poly);
+    if (hot) compose(img, blurred(tinted(grown(plate, 3), rgb(200, 100, 20, 0.8f)), 5), 0, 0);
+    Image rim = grown(plate, 2);
+    maskedPaint(img, rim, [&](int, int) { return hot ? rgb(120, 60, 15) : rgb(70, 90, 130); });
+    maskedPaint(img, plate, [&](int x, int y) {
+      if (hot) {
+        float t = clamp01((distanceToOutline(poly, x + 0.5f, y + 0.5f)) / 10);
+        return mix(rgb(190, 80, 10), rgb(235, 150, 30), t);
+      }
+      if (fuse) {
+        // A twisted cord.
+        float s = 0.5f + 0.5f * std::sin((x + y) * 0.7f);
+        return mix(rgb(70, 48, 24), rgb(110, 80, 40), s);
+      }
+      return mix(rgb(30, 40, 72), rgb(44, 58, 98), 0.5f + 0.5f * std::sin(x * 0.05f));
+    });
+    Image label = labelMask(item, font);
+    compose(img, tinted(grown(label, 1), hot ? rgb(90, 30, 0, 0.8f) : rgb(8, 12, 30, 0.8f)), 0, 0);
+    compose(img, tinted(label, hot ? rgb(255, 252, 235) : rgb(215, 232, 255)), 0, 0);
+  }
+  // A spark at the end of the fuse.
+  std::vector<Point> fuseLine = middleLine(items[1]);
+  Point end = fuseLine.back();
+  Point tip{end.x + 16, end.y - 12};
+  for (int k = 0; k < 8; ++k) {
+    float a = k * kPi / 4 + 0.2f;
+    strokeLine(img, tip.x, tip.y, tip.x + 12 * std::cos(a), tip.y + 12 * std::sin(a), 2.5f, rgb(255, 150, 40));
+  }
+  fillCircle(img, tip.x, tip.y, 4, rgb(255, 170, 60));
+  liftBlack(img);
+  return img;
+}
+
+// ---- Wall panel ---------------------------------------------------------------------------
+
+Image wallPanel() {
+  Image img = stoneBlockMaterial(1201, rgb(135, 130, 122));
+  // A carved border so the panel reads as a framed slab.
+  Relief rel(256, 256);
+  rel.shade([](float u, float v) {
+    float e = std::fmin(std::fmin(u, 1 - u), std::fmin(v, 1 - v));
+    return e < 0.06f ? 1.0f : (e < 0.08f ? 0.0f : 0.5f);
+  });
+  light(img, rel, 3.0f, 0.6f);
+  liftBlack(img);
+  return img;
+}
+
+// ---- Keypad panel -------------------------------------------------------------------------
+
+Image keypadPanel(const Lettering& font) {
+  const int n = kPanelImage;
+  Image img(n, n, {0.5f, 0.5f, 0.5f, 0});
+  const std::vector<KeypadKey>& keys = keypadKeys();
+  Point lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (const KeypadKey& k : keys) {
+    Point a = panelImagePoint({k.x0, k.y0}), b = panelImagePoint({k.x1, k.y1});
+    lo = {std::fmin(lo.x, a.x), std::fmin(lo.y, a.y)};
+    hi = {std::fmax(hi.x, b.x), std::fmax(hi.y, b.y)};
+  }
+  // Housing: brushed steel with a screen strip above the keys.
+  float hx0 = lo.x - 16, hx1 = hi.x + 16, hy0 = lo.y - 56, hy1 = hi.y + 16;
+  fillRoundRect(img, hx0 - 3, hy0 - 3, hx1 + 3, hy1 + 3, 12, rgb(30, 32, 40));
+  Image steel = metalPlateMaterial(1301, rgb(120, 126, 138), false, false);
+  Image housing(n, n, {0, 0, 0, 0});
+  fillRoundRect(housing, hx0, hy0, hx1, hy1, 10, {1, 1, 1, 1});
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (housing.at(x, y).a > 0) img.blend(x, y, steel.at(x % 256, y % 256), housing.at(x, y).a);
+  for (float sx : {hx0 + 7, hx1 - 7})
+    for (float sy : {hy0 + 7, hy1 - 7}) fillCircle(img, sx, sy, 3, rgb(60, 62, 70));
+  fillRoundRect(img, hx0 + 12, hy0 + 14, hx1 - 12, hy0 + 42, 4, rgb(20, 40, 26));
+  float w = font.width("CODE", 16);
+  font.draw(img, "CODE", (hx0 + hx1) / 2 - w / 2, hy0 + 34, 16, rgb(110, 240, 130));
+  // Keys, each exactly over its hit rectangle.
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const KeypadKey& k = keys[i];
+    Point a = panelImagePoint({k.x0, k.y0}), b = panelImagePoint({k.x1, k.y1});
+    bool del = i == keys.size() - 1;
+    fillRoundRect(img, a.x, a.y, b.x, b.y, 4, rgb(40, 42, 50));
+    fillRoundRect(img, a.x + 1, a.y + 1, b.x - 1, b.y - 4, 4, del ? rgb(210, 60, 50) : rgb(222, 226, 234));
+    float size = 16;
+    float lw = font.width(k.label, size);
+    font.draw(img, k.label, (a.x + b.x) / 2 - lw / 2, (a.y + b.y) / 2 + font.capHeight(size) / 2 - 1, size,
+              del ? rgb(255, 255, 255) : rgb(30, 34, 44));
+  }
+  return img;
+}
+
+}  // namespace
+
+void makePictures(Output& out, const Lettering& font) {
+  writeJpeg(out, "DATA\\blastwick.jpg", titlePicture(font), 92);
+  writeJpeg(out, "DATA\\mainmenu.jpg", menuPicture(-1, font), 92);
+  const std::vector<MenuItem>& items = menuItems();
+  for (size_t i = 0; i < items.size(); ++i)
+    writeJpeg(out, items[i].file, menuPicture(static_cast<int>(i), font), 92);
+  writeJpeg(out, "DATA\\duvar1.jpg", wallPanel(), 90);
+  out.write("DATA\\panel1.tga", encodeTga(keypadPanel(font)));
+}

@@ -1,0 +1,33 @@
+// blastwick-content: writes the game's complete data folder (textures, pictures, sounds,
+// object files and lists) from source. Same bytes on every run.
+#include <cstdio>
+
+#include "art/art.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: blastwick-content DATA_FOLDER\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || argv[1][0] == '-') return usage();
+  Lettering font;
+  if (!font.ok()) {
+    std::fprintf(stderr, "blastwick-content: DejaVu Sans Bold not found (fonts-dejavu-core)\n");
+    return 1;
+  }
+  Output out(argv[1]);
+  makeGameTextures(out, font);
+  makeTextureList(out, font);
+  makeSkins(out, font);
+  makePictures(out, font);
+  makeSounds(out);
+  makeMusic(out);
+  makeMeshes(out);
+  return out.ok() ? 0 : 1;
+}
