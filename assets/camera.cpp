@@ -53,12 +53,14 @@ void followPath(bool active) {
   camera.centre = camera.pathLookPoints[i];
 }
 
-void updateCameraCell() {
+void cellOfEye(const Vector3& eye, int cell[3]) {
   for (int axis = 0; axis < 3; ++axis) {
-    const int c = static_cast<int>(camera.eye.XYZ[axis] * 0.025f);
-    camera.cell[axis] = c < 0 ? 0 : c;
+    const int c = static_cast<int>(eye.XYZ[axis] * 0.025f);
+    cell[axis] = c < 0 ? 0 : c;
   }
 }
+
+void updateCameraCell() { cellOfEye(camera.eye, camera.cell); }
 
 void clipMatrix(float clip[16]) {
   float p[16], m[16];

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+
 #include "assets/camera.h"
 #include "game/actors.h"
 #include "game/play_state.h"
@@ -62,14 +64,19 @@ void lookThroughCamera() {
 
 void swingCameraOffset() {
   updateCameraCell();
-  const Cell* eyeCell = cellAt(camera.cell[0], camera.cell[1], camera.cell[2]);
-  // The limit is kept as a distance along the side the offset swings to, so that an eye found
-  // in a wall freezes the swing there whichever way it was going.
+  // The limit is kept as a distance along the side the offset swings to. A step that would take
+  // the eye into a solid cell is not taken, and the limit is set where the swing stopped, so
+  // that the camera never ends inside a wall and can always swing back out of one.
   const float side = play.cameraSide == 1 ? 1.0f : -1.0f;
   float& z = camera.offset.z();
-  if (eyeCell && eyeCell->solid) play.cameraSwingLimit = side * z;
-  if (side * z < play.cameraSwingLimit) {
-    z += side * 6.0f;
-    if (side * z > play.cameraSwingLimit) z = side * play.cameraSwingLimit;
+  if (side * z >= play.cameraSwingLimit) return;
+  const float next = side * std::min(side * z + 6.0f, play.cameraSwingLimit);
+  int cell[3];
+  cellOfEye(camera.eye + vec3(0, 0, next - z), cell);
+  const Cell* ahead = cellAt(cell[0], cell[1], cell[2]);
+  if (ahead && ahead->solid) {
+    play.cameraSwingLimit = side * z;
+    return;
   }
+  z = next;
 }

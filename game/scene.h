@@ -30,8 +30,8 @@ Rect floorExtent();
 // side in z. Drawn opaque with depth writes.
 void drawFloor();
 
-// Swings the third-person offset 6 units a frame towards the side cameraSide names, and stops
-// it where the eye has entered a solid cell.
+// Swings the third-person offset 6 units a frame towards the side cameraSide names, up to the
+// swing limit, and stops it where the eye would enter a solid cell.
 void swingCameraOffset();
 
 // The shadow's height: the top of the box the player rides or stands above, else the floor.

@@ -1,6 +1,8 @@
-// The sky box: six faces 600 units from the player, each with its own clamped texture. The
-// bottom face lies under the floor for most views and is left out when no pixel of it can show.
+// The sky box: six faces 600 units from the player, each with its own clamped texture. A face
+// no pixel of which can show in the frame (under the floor, or out of view) is left out.
 #include <GL/gl.h>
+
+#include <algorithm>
 
 #include "app/resources.h"
 #include "assets/camera.h"
@@ -10,14 +12,11 @@
 
 namespace {
 
-constexpr float half = 600.0f;
-
 struct Corner {
   float s, t, x, y, z;
 };
 
 // Faces in the order of res.skyTextures: north, south, down, up, west, east.
-constexpr int bottomFace = 2;
 constexpr Corner faces[6][4] = {
     {{1, 0, 600, -600, -600}, {1, 1, 600, 600, -600}, {0, 1, -600, 600, -600}, {0, 0, -600, -600, -600}},
     {{1, 0, -600, -600, 600}, {1, 1, -600, 600, 600}, {0, 1, 600, 600, 600}, {0, 0, 600, -600, 600}},
@@ -27,42 +26,63 @@ constexpr Corner faces[6][4] = {
     {{0, 0, 600, -600, -600}, {1, 0, 600, -600, 600}, {1, 1, 600, 600, 600}, {0, 1, 600, 600, -600}},
 };
 
-// Whether the bottom face, centred under `centre`, can show anywhere in this frame. Every ray
-// from the eye to the face crosses the floor plane first; where it crosses inside the floor, the
-// opaque floor drawn later covers that pixel nearer to the eye. Seen from the eye, the face maps
-// onto the floor plane as a square scaled by k about the eye; only the parts of that square off
-// the floor can let the face through, and they cannot when they lie wholly outside the view.
-bool bottomFaceShows(const Vector3& centre, const float clip[16]) {
+// A convex polygon; four corners and one more per cut keep it well inside this.
+struct Polygon {
+  Vector3 v[12];
+  int n = 0;
+};
+
+// The points with a x + b y + c z + d <= 0.
+struct HalfSpace {
+  float a, b, c, d;
+  float at(const Vector3& p) const { return a * p.x() + b * p.y() + c * p.z() + d; }
+};
+
+Polygon cut(const Polygon& in, const HalfSpace& h) {
+  Polygon out;
+  for (int i = 0; i < in.n; ++i) {
+    const Vector3& p = in.v[i];
+    const Vector3& q = in.v[(i + 1) % in.n];
+    const float fp = h.at(p), fq = h.at(q);
+    if (fp <= 0.0f) out.v[out.n++] = p;
+    if ((fp < 0.0f && fq > 0.0f) || (fp > 0.0f && fq < 0.0f)) {
+      out.v[out.n++] = p + (q - p) * (fp / (fp - fq));
+    }
+  }
+  return out;
+}
+
+bool shows(const Polygon& part, const float clip[16]) {
+  return part.n > 0 && !outsideView(clip, part.v, part.n);
+}
+
+// Whether any pixel of a face can show in this frame. A face point P under the floor plane is
+// seen along a ray that crosses the plane first, at a point Q nearer to the eye; where Q lies on
+// the floor, the opaque floor drawn later covers P's pixel. So only the face's part above the
+// floor, and the parts under it seen past the floor's edges, can show, and they cannot when they
+// lie wholly outside the view. Points close under the plane are counted as above it, so that
+// the floor's depth stays clearly in front wherever the argument is used.
+bool faceShows(const Polygon& face, const float clip[16]) {
   const Vector3& eye = camera.eye;
-  const float faceY = centre.y() - half;
-  // An eye close to the floor could see the floor cut by the near plane; 10 units keeps every
-  // visible floor point beyond it for any sensible window shape.
-  if (eye.y() < 10.0f || faceY >= 0.0f) return true;
-  const float k = eye.y() / (eye.y() - faceY);
-  const Rect face = {centre.x() - half, centre.z() - half, centre.x() + half, centre.z() + half};
-  const Rect onFloor = {eye.x() + (face.x0 - eye.x()) * k, eye.z() + (face.z0 - eye.z()) * k,
-                        eye.x() + (face.x1 - eye.x()) * k, eye.z() + (face.z1 - eye.z()) * k};
-  // A margin of 10 units keeps the floor's edge clear of the face's edge on screen by far more
-  // than the rasteriser's rounding.
-  Rect floor = floorExtent();
-  floor = {floor.x0 + 10.0f, floor.z0 + 10.0f, floor.x1 - 10.0f, floor.z1 - 10.0f};
-  if (floor.x0 >= floor.x1 || floor.z0 >= floor.z1) return true;
-  // The parts of the crossing square beyond each floor edge, as strips.
-  Rect strips[4];
-  int count = 0;
-  if (onFloor.x0 < floor.x0) strips[count++] = {onFloor.x0, onFloor.z0, floor.x0, onFloor.z1};
-  if (onFloor.x1 > floor.x1) strips[count++] = {floor.x1, onFloor.z0, onFloor.x1, onFloor.z1};
-  if (onFloor.z0 < floor.z0) strips[count++] = {onFloor.x0, onFloor.z0, onFloor.x1, floor.z0};
-  if (onFloor.z1 > floor.z1) strips[count++] = {onFloor.x0, floor.z1, onFloor.x1, onFloor.z1};
-  for (int i = 0; i < count; ++i) {
-    // Back from the floor plane to the face: the part of the face that shows through the strip.
-    const Rect& r = strips[i];
-    const float inv = 1.0f / k;
-    const float x0 = eye.x() + (r.x0 - eye.x()) * inv, x1 = eye.x() + (r.x1 - eye.x()) * inv;
-    const float z0 = eye.z() + (r.z0 - eye.z()) * inv, z1 = eye.z() + (r.z1 - eye.z()) * inv;
-    const Vector3 corners[4] = {vec3(x0, faceY, z0), vec3(x0, faceY, z1), vec3(x1, faceY, z1),
-                                vec3(x1, faceY, z0)};
-    if (!outsideView(clip, corners, 4)) return true;
+  const float seam = std::max(20.0f, 0.1f * eye.y());
+  if (shows(cut(face, {0, -1, 0, -seam}), clip)) return true;
+  const Polygon under = cut(face, {0, 1, 0, seam});
+  if (under.n == 0) return false;
+  // The floor must lie well beyond the near plane wherever it is seen, and the floor's edge
+  // well clear of the face's edge on screen, far beyond the rasteriser's rounding.
+  const Rect f = floorExtent();
+  const float x0 = f.x0 + 10.0f, z0 = f.z0 + 10.0f, x1 = f.x1 - 10.0f, z1 = f.z1 - 10.0f;
+  if (eye.y() < 10.0f || x0 >= x1 || z0 >= z1) return shows(under, clip);
+  // Past each floor edge: the points whose ray from the eye crosses the plane beyond that edge.
+  const float e = eye.y();
+  const HalfSpace pastEdges[4] = {
+      {e, x0 - eye.x(), 0, -e * x0},
+      {-e, eye.x() - x1, 0, e * x1},
+      {0, z0 - eye.z(), e, -e * z0},
+      {0, eye.z() - z1, -e, e * z1},
+  };
+  for (const HalfSpace& past : pastEdges) {
+    if (shows(cut(under, past), clip)) return true;
   }
   return false;
 }
@@ -73,13 +93,14 @@ void drawSkyBox() {
   const Vector3& p = mymd2.position;
   float clip[16];
   clipMatrix(clip);
-  const bool bottom = bottomFaceShows(p, clip);
   // The frame ends its 3D passes with texturing off.
   glEnable(GL_TEXTURE_2D);
   glPushMatrix();
   glTranslatef(p.x(), p.y(), p.z());
   for (int f = 0; f < 6; ++f) {
-    if (f == bottomFace && !bottom) continue;
+    Polygon face;
+    for (const Corner& c : faces[f]) face.v[face.n++] = p + vec3(c.x, c.y, c.z);
+    if (!faceShows(face, clip)) continue;
     glBindTexture(GL_TEXTURE_2D, res.skyTextures[f]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
