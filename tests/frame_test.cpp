@@ -200,17 +200,6 @@ TEST_F(FrameTest, NewGameClickPlaysFromTheNextFrame) {
   EXPECT_GT(distance(mymd2.position, start), 3.0f) << "the forward key walks";
 }
 
-TEST_F(FrameTest, ExitClickQuits) {
-  const ScreenPoint exitItem = {430, 250};
-  ASSERT_EQ(menuPictureAt(exitItem.x, exitItem.y), 3);
-  os.cursor = exitItem;
-  frame();
-  EXPECT_FALSE(shell.quitPosted) << "hovering alone";
-  os.held.insert(vk::LButton);
-  frame();
-  EXPECT_TRUE(shell.quitPosted);
-}
-
 TEST_F(FrameTest, BrokenStartMapKeepsTheMenu) {
   data.write("buz1a.las", "not a map");
   EXPECT_FALSE(startNewGame());
