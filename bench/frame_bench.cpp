@@ -104,6 +104,7 @@ void playFrameAgainstFloor(benchmark::State& state) {
   state.counters["play_median_ms"] = playMedian;
   state.counters["play_p99_ms"] = playP99;
   state.counters["floor_median_ms"] = floorMedian;
+  state.counters["floor_p99_ms"] = percentile(floor, 0.99);  // how noisy the machine was
   state.counters["median_ratio"] = playMedian / floorMedian;
   state.counters["p99_ratio"] = playP99 / floorMedian;
   shutdown();
