@@ -1,29 +1,29 @@
 #include "app/entry.h"
 
-#include <GL/gl.h>
-
 #include <cstdio>
 
 #include "app/pacing.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "game/frame.h"
 #include "game/play_state.h"
+#include "game/player.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "platform/sdl_platform.h"
 
-namespace {
-
-// One frame: the clock, the tick, then the frame's drawing, then the buffer swap.
 void runFrame(RenderWindow& window) {
   const uint32_t t = platform().milliseconds();
   shell.frameTime = t;
   frameTick(t - window.lastFrameTime);
   window.lastFrameTime = t;
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  heldKeyStep();
+  gameFrame();
   platform().swapBuffers();
 }
+
+namespace {
 
 void messageLoop(RenderWindow& window, FramePacer& pacer) {
   Platform& os = platform();

@@ -7,6 +7,11 @@
 // Puts a deliverable's defaults into the globals; runs before anything else.
 void applyDeliverable(const Deliverable& deliverable);
 
+struct RenderWindow;
+
+// One frame: the clock, the tick, the held keys, the frame itself, then the buffer swap.
+void runFrame(RenderWindow& window);
+
 // The entry proper, on the installed platform: the question, the window, startup, the message
 // loop and the release. Returns 0 after a normal end, -1 when no window class can be had.
 int runEntry(const Options& options);

@@ -21,9 +21,11 @@
 #include "audio/sound.h"
 #include "game/actors.h"
 #include "game/play_state.h"
+#include "game/player.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "world/map_commands.h"
+#include "world/play_commands.h"
 #include "world/world.h"
 
 Resources res;
@@ -264,10 +266,12 @@ int startup(RenderWindow& window, int* keyState) {
   loadActors();
   clearStartCells();
   fillModelPaths();
+  startPlayer();
   setPointAttenuation(0.000022f, 0.000022f, 0.000022f);
   if (!startSound()) return 0;
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  startPlayCommands();
   playSound(kSoundMenuMusic);
   ufo.load(data("altin.txt"));
   setMenuHotspots();

@@ -53,15 +53,17 @@ void followPath(bool active) {
   camera.centre = camera.pathLookPoints[i];
 }
 
-void updateCameraCell() {
+void cellOfEye(const Vector3& eye, int cell[3]) {
   for (int axis = 0; axis < 3; ++axis) {
-    const int c = static_cast<int>(camera.eye.XYZ[axis] * 0.025f);
-    camera.cell[axis] = c < 0 ? 0 : c;
+    const int c = static_cast<int>(eye.XYZ[axis] * 0.025f);
+    cell[axis] = c < 0 ? 0 : c;
   }
 }
 
-void extractFrustum() {
-  float p[16], m[16], clip[16];
+void updateCameraCell() { cellOfEye(camera.eye, camera.cell); }
+
+void clipMatrix(float clip[16]) {
+  float p[16], m[16];
   glGetFloatv(GL_PROJECTION_MATRIX, p);
   glGetFloatv(GL_MODELVIEW_MATRIX, m);
   for (int i = 0; i < 4; ++i) {
@@ -70,6 +72,11 @@ void extractFrustum() {
           m[4 * i] * p[j] + m[4 * i + 1] * p[4 + j] + m[4 * i + 2] * p[8 + j] + m[4 * i + 3] * p[12 + j];
     }
   }
+}
+
+void extractFrustum() {
+  float clip[16];
+  clipMatrix(clip);
   auto column = [&](int k, int r) { return clip[4 * r + k]; };
   // right, left, bottom, top, far, near: column 3 minus or plus columns 0, 1, 2.
   static const int axisOf[6] = {0, 0, 1, 1, 2, 2};
@@ -80,6 +87,27 @@ void extractFrustum() {
     const float len = approxSqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
     for (int r = 0; r < 4; ++r) f[r] /= len;
   }
+}
+
+bool outsideView(const float clip[16], const Vector3* corners, int count) {
+  // Per side of the view volume (x > w, x < -w, y > w, y < -w, z > w, z < -w), the corners
+  // strictly beyond it. A convex shape whose corners all lie beyond one side is wholly outside.
+  int beyond[6] = {};
+  for (int c = 0; c < count; ++c) {
+    const Vector3& v = corners[c];
+    float h[4];
+    for (int j = 0; j < 4; ++j) {
+      h[j] = clip[j] * v.x() + clip[4 + j] * v.y() + clip[8 + j] * v.z() + clip[12 + j];
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+      if (h[axis] > h[3]) ++beyond[2 * axis];
+      if (h[axis] < -h[3]) ++beyond[2 * axis + 1];
+    }
+  }
+  for (int side : beyond) {
+    if (side == count) return true;
+  }
+  return false;
 }
 
 bool sphereVisible(float x, float y, float z, float radius) {

@@ -34,6 +34,13 @@ void positionCamera(float ex, float ey, float ez, float cx, float cy, float cz, 
 // (mx, my): the cursor the frame read, in screen pixels.
 void mouseLook(bool active, int mx, int my);
 void followPath(bool active);
+// The cell (x, level, z) of an eye position, each index raised to 0 if negative.
+void cellOfEye(const Vector3& eye, int cell[3]);
 void updateCameraCell();
+// The GL's current projection times modelview, column-major: what takes a point to clip space.
+void clipMatrix(float clip[16]);
 void extractFrustum();
+// Whether a convex shape with these corners lies wholly outside the view volume of `clip`, so
+// that drawing it could not reach a single pixel.
+bool outsideView(const float clip[16], const Vector3* corners, int count);
 bool sphereVisible(float x, float y, float z, float radius);

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+#include "assets/text_images.h"
 #include "platform/codepage.h"
 
 BitmapFont smallFont;
@@ -80,8 +81,9 @@ FT_UInt emPixels(FT_Face face, int height) {
   return static_cast<FT_UInt>(std::max(em, 1L));
 }
 
-// The glyph's one-bit bitmap with its origin on the baseline, as the pixels to draw.
-void compileGlyph(FT_Face face, bool embolden, unsigned list, uint8_t code) {
+// The glyph's one-bit bitmap with its origin on the baseline, as the pixels to draw; `kept`
+// gets the same bits for the string pictures.
+void compileGlyph(FT_Face face, bool embolden, unsigned list, uint8_t code, GlyphBits& kept) {
   glNewList(list, GL_COMPILE);
   const FT_UInt glyph = FT_Get_Char_Index(face, windows1254ToUnicode(code));
   FT_GlyphSlot slot = face->glyph;
@@ -99,9 +101,12 @@ void compileGlyph(FT_Face face, bool embolden, unsigned list, uint8_t code) {
                     bitmap.buffer + static_cast<std::ptrdiff_t>(r) * bitmap.pitch,
                     static_cast<std::size_t>(rowBytes));
       }
+      const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
       glBitmap(width, rows, static_cast<float>(-slot->bitmap_left),
-               static_cast<float>(rows - slot->bitmap_top),
-               static_cast<float>((slot->advance.x + 32) >> 6), 0.0f, bits.data());
+               static_cast<float>(rows - slot->bitmap_top), static_cast<float>(advance), 0.0f,
+               bits.data());
+      bits.pop_back();
+      kept = {width, rows, slot->bitmap_left, slot->bitmap_top - rows, advance, std::move(bits)};
     }
   }
   glEndList();
@@ -113,6 +118,7 @@ unsigned BitmapFont::createFont(const char* face, int height) {
   releaseFont();
   listBase = glGenLists(glyphCount);
   if (listBase == 0) return 0;
+  images = std::make_shared<TextImages>();
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return listBase;
   bool embolden = false;
@@ -127,7 +133,8 @@ unsigned BitmapFont::createFont(const char* face, int height) {
     glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
     // The last code's list stays undefined: calling it draws nothing and does not advance.
     for (int code = 0; code < glyphCount - 1; ++code) {
-      compileGlyph(ftFace, embolden, listBase + static_cast<unsigned>(code), static_cast<uint8_t>(code));
+      compileGlyph(ftFace, embolden, listBase + static_cast<unsigned>(code), static_cast<uint8_t>(code),
+                   images->glyphs[code]);
     }
     glPopClientAttrib();
   }
@@ -140,6 +147,8 @@ void BitmapFont::releaseFont() {
   if (listBase == 0) return;
   glDeleteLists(listBase, glyphCount);
   listBase = 0;
+  if (images) images->release();
+  images.reset();
 }
 
 void drawText(const BitmapFont& font, int x, int y, const char* format, ...) {
@@ -153,6 +162,8 @@ void drawText(const BitmapFont& font, int x, int y, const char* format, ...) {
 
   // A 0 x 0 viewport at the pen position puts the raster origin there whatever the caller's
   // matrices and viewport are, and keeps it valid even left of the window.
+  const int penX = x - 1;
+  const int penY = 767 - font.topMargin - y;
   glPushAttrib(GL_TRANSFORM_BIT | GL_VIEWPORT_BIT);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
@@ -160,13 +171,14 @@ void drawText(const BitmapFont& font, int x, int y, const char* format, ...) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
-  glViewport(x - 1, 767 - font.topMargin - y, 0, 0);
+  glViewport(penX, penY, 0, 0);
   glRasterPos4f(0.0f, 0.0f, 0.0f, 1.0f);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glPopAttrib();
 
+  if (font.images && drawTextImage(*font.images, penX, penY, text)) return;
   glPushAttrib(GL_LIST_BIT);
   glListBase(font.listBase);
   glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);

@@ -23,3 +23,9 @@ inline BallisticBody ballisticBody(float gravityScale, Vector3 pos, Vector3 vel)
   body.vel = vel;
   return body;
 }
+
+// One frame of the player's jump: gravity, damping, then the landing at the floor's height.
+void stepJump(BallisticBody& body);
+// One frame of free flight that bounces off the map's sides and the ground.
+void stepBounce(BallisticBody& body);
+void updateCell(BallisticBody& body);

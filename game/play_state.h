@@ -8,6 +8,7 @@ struct PlayState {
   float gravityStep = -0.0082f;
   float cameraSwingLimit = 220.0f;
   int boxUnder = -1;
+  int boxAbove = -1;  // the box the player last stood above
   float boxFallStep = 0.75f;
   int blinkDuration = 6000;
   int remainingCreatures = 1;
@@ -35,6 +36,7 @@ struct PlayState {
   float headBobFactor = 0.12f;  // head-bob step as a share of the walking speed
   int ghostUntil = -1;           // 1 while ghost mode is on
   int ufoBeam = 0;               // the UFO beam is on in this frame: nothing falls
+  int machineFiring = 0;         // Space is held with the MACHINE LASER GUN in this frame
   uint32_t deathCamTimer = 0;    // follows frameTime while no death camera runs
   float globalColour[3] = {1, 1, 1};  // default draw colour, restored after tinted passes
 
@@ -43,6 +45,7 @@ struct PlayState {
   int hudVisible = 0;
   float menuFade = 0.0f;    // opacity of the menu image
   int menuImageIndex = 1;   // 1 plain menu, 2..6 one item highlighted
+  int newGameRefused = 0;   // NEW GAME found no start map: no new try until the button is let go
   int firstPerson = 0;
   int ufoActive = 0;
   float frameRandom1 = 0.0f, frameRandom2 = 0.0f;  // drawn once per frame

@@ -97,6 +97,7 @@ struct EditorSettings {
   int32_t boxMode = 1;
   float gateQuadWidth = 60.0f;
   float gateQuadHeight = 60.0f;
+  Vector3 placeCursor = {{0.0f, 25.0f, 0.0f}};  // where the next creature goes
 };
 extern EditorSettings editorSettings;
 

@@ -1,0 +1,142 @@
+// Text pictures: a string's glyph bits gathered into one alpha texture on first use, then drawn
+// as a quad that covers exactly the string's pixels, texel for pixel, with the alpha test
+// keeping the pixels the bitmaps would set and nothing else.
+#include "assets/text_images.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Strings on screen change with the values they show; the least recently drawn go first.
+constexpr std::size_t maxStrings = 256;
+
+bool bitSet(const GlyphBits& g, int column, int row) {
+  const int rowBytes = (g.width + 7) / 8;
+  return (g.bits[static_cast<std::size_t>(row * rowBytes + column / 8)] >> (7 - column % 8)) & 1;
+}
+
+StringImage makeImage(const GlyphBits* glyphs, const std::string& text) {
+  StringImage image;
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+  int pen = 0;
+  for (unsigned char c : text) {
+    const GlyphBits& g = glyphs[c];
+    if (g.width > 0 && g.rows > 0) {
+      x0 = std::min(x0, pen + g.left);
+      x1 = std::max(x1, pen + g.left + g.width);
+      y0 = std::min(y0, g.bottom);
+      y1 = std::max(y1, g.bottom + g.rows);
+    }
+    pen += g.advance;
+  }
+  image.advance = pen;
+  if (x0 >= x1) return image;
+
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  image.left = x0;
+  image.bottom = y0;
+  image.width = x1 - x0;
+  image.height = y1 - y0;
+  if (image.width > maxSize || image.height > maxSize) {
+    image.fits = false;
+    return image;
+  }
+  std::vector<GLubyte> alpha(static_cast<std::size_t>(image.width * image.height), 0);
+  pen = 0;
+  for (unsigned char c : text) {
+    const GlyphBits& g = glyphs[c];
+    for (int r = 0; r < g.rows; ++r) {
+      GLubyte* row = &alpha[static_cast<std::size_t>((g.bottom + r - y0) * image.width)];
+      for (int i = 0; i < g.width; ++i) {
+        if (bitSet(g, i, r)) row[pen + g.left + i - x0] = 255;
+      }
+    }
+    pen += g.advance;
+  }
+  glGenTextures(1, &image.texture);
+  glBindTexture(GL_TEXTURE_2D, image.texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, image.width, image.height, 0, GL_ALPHA,
+               GL_UNSIGNED_BYTE, alpha.data());
+  glPopClientAttrib();
+  return image;
+}
+
+}  // namespace
+
+const StringImage* TextImages::imageOf(const std::string& text) {
+  auto found = strings_.find(text);
+  if (found == strings_.end()) {
+    if (strings_.size() >= maxStrings) {
+      auto oldest = std::min_element(strings_.begin(), strings_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+      });
+      glDeleteTextures(1, &oldest->second.texture);
+      strings_.erase(oldest);
+    }
+    found = strings_.emplace(text, makeImage(glyphs, text)).first;
+  }
+  found->second.lastUse = ++uses_;
+  return found->second.fits ? &found->second : nullptr;
+}
+
+void TextImages::release() {
+  for (auto& entry : strings_) glDeleteTextures(1, &entry.second.texture);
+  strings_.clear();
+}
+
+bool drawTextImage(TextImages& images, int penX, int penY, const char* text) {
+  if (glIsEnabled(GL_TEXTURE_2D) || glIsEnabled(GL_ALPHA_TEST)) return false;
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_RASTER_COLOR, colour);
+  if (colour[3] <= 0.0f) return false;
+  // Everything changed here, a new picture's texture binding included, comes back below.
+  glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT |
+               GL_VIEWPORT_BIT | GL_TRANSFORM_BIT);
+  const StringImage* image = images.imageOf(text);
+  if (image && image->texture) {
+    // The quad fills a viewport the size of the picture, so pixel centres meet texel centres.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glViewport(penX + image->left, penY + image->bottom, image->width, image->height);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, image->texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.0f);
+    glColor4fv(colour);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+  }
+  glPopAttrib();
+  if (!image) return false;
+  glBitmap(0, 0, 0, 0, static_cast<GLfloat>(image->advance), 0, nullptr);
+  return true;
+}

@@ -1,0 +1,126 @@
+// One frame of play on the start map at 1024 x 768, against the "floor" frame of the same
+// context (clear, one full-screen textured quad, swap), the two interleaved frame by frame so
+// that both see the same machine. Reads the data folder named by $BLASTWICK_DATA, else the one
+// the build generates beside the programs. Run it as build/bench/frame_bench.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/entry.h"
+#include "app/resources.h"
+#include "app/shell.h"
+#include "app/startup.h"
+#include "app/window_procedure.h"
+#include "game/frame.h"
+#include "platform/data_folder.h"
+#include "platform/keys.h"
+#include "platform/scripted_platform.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+void floorFrame(GLuint texture) {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(-1, -1);
+  glTexCoord2f(1, 0);
+  glVertex2f(1, -1);
+  glTexCoord2f(1, 1);
+  glVertex2f(1, 1);
+  glTexCoord2f(0, 1);
+  glVertex2f(-1, 1);
+  glEnd();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  platform().swapBuffers();
+}
+
+void playFrameAgainstFloor(benchmark::State& state) {
+  ScriptedPlatform os;
+  setPlatform(&os);
+  WindowRequest request;
+  request.title = "bench";
+  request.resizable = false;
+  if (!os.openWindow(request)) {
+    state.SkipWithError("no offscreen GL window (is SDL_VIDEODRIVER=offscreen set?)");
+    setPlatform(nullptr);
+    return;
+  }
+  const char* folder = std::getenv("BLASTWICK_DATA");
+  setDataFolder(folder ? folder : programDirectory() + "/../data");
+  RenderWindow window;
+  window.keyState = input.keyState;
+  window.visible = 1;
+  resizeViewport(1024, 768);
+  os.clock = 1000;
+  if (!startup(window, input.keyState) || !startNewGame()) {
+    state.SkipWithError("no start map in the data folder (set BLASTWICK_DATA)");
+    shutdown();
+    os.closeWindow();
+    setPlatform(nullptr);
+    return;
+  }
+  const GLuint floorTexture = res.textureTable[33];
+  // Walk and turn, so the view moves over the level as in play.
+  os.held.insert(vk::Up);
+  os.held.insert(vk::Left);
+
+  std::vector<double> play, floor;
+  for (auto _ : state) {
+    os.clock += 16;
+    Clock::time_point t0 = Clock::now();
+    runFrame(window);
+    glFinish();
+    Clock::time_point t1 = Clock::now();
+    floorFrame(floorTexture);
+    glFinish();
+    Clock::time_point t2 = Clock::now();
+    play.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    floor.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  const double playMedian = percentile(play, 0.5), floorMedian = percentile(floor, 0.5);
+  const double playP99 = percentile(play, 0.99);
+  state.counters["play_median_ms"] = playMedian;
+  state.counters["play_p99_ms"] = playP99;
+  state.counters["floor_median_ms"] = floorMedian;
+  state.counters["floor_p99_ms"] = percentile(floor, 0.99);  // how noisy the machine was
+  state.counters["median_ratio"] = playMedian / floorMedian;
+  state.counters["p99_ratio"] = playP99 / floorMedian;
+  shutdown();
+  os.closeWindow();
+  setPlatform(nullptr);
+}
+BENCHMARK(playFrameAgainstFloor)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

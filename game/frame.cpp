@@ -1,0 +1,187 @@
+// The frame: the rules and the drawing of one frame as an ordered list of phases, the 2D layer
+// on top, and the start and the end of the game.
+#include "game/frame.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/shell.h"
+#include "app/window_procedure.h"
+#include "audio/sound.h"
+#include "assets/camera.h"
+#include "game/actors.h"
+#include "game/menu.h"
+#include "game/placed_objects.h"
+#include "game/play_state.h"
+#include "game/player.h"
+#include "game/scene.h"
+#include "platform/data_folder.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "world/map_commands.h"
+#include "world/map_load.h"
+#include "world/play_commands.h"
+
+namespace {
+
+struct FrameStart {
+  int health;
+  int lives;
+};
+
+void beginFrame() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+}
+
+// Once play music runs it loops; a frame that finds it stopped starts it again.
+void keepPlayMusic() {
+  if (play.menuActive || isSoundPlaying(kSoundPlayMusic)) return;
+  stopSound(kSoundMenuMusic);
+  playSound(kSoundPlayMusic);
+  playSound(kSoundPlayLoop);
+}
+
+void sendKeyPress(int key) {
+  PlatformEvent press;
+  press.type = EventType::KeyDown;
+  press.key = key;
+  windowProcedure(*shell.mainWindow, press);
+}
+
+// F10 never arrives as an ordinary key press, so the frame repeats it while it is held.
+void repeatF10() {
+  if (platform().keyHeld(vk::F10)) sendKeyPress(vk::F10);
+}
+
+float randomUnit() { return static_cast<float>(std::rand() & 32767) / 32767.0f; }
+
+void drawFrameRandoms() {
+  play.frameRandom1 = randomUnit();
+  play.frameRandom2 = randomUnit();
+}
+
+// The menu's scene: the player walks on its own and drops a bomb on reaching cell x 2.
+void lookWithMouse() { mouseLook(play.firstPerson != 0, input.cursor.x, input.cursor.y); }
+
+void drawSkyOutsideMenu() {
+  if (!play.menuActive) drawSkyBox();
+}
+
+void runAttractMode() {
+  if (!play.menuActive) return;
+  play.editorActive = 0;
+  play.attractWalk = 1;
+  steerAttractWalk();
+  if (mymd2.cellX == 2) sendKeyPress(vk::Space);
+}
+
+// 800 x 600 with y downwards, for the pictures and panels of the 2D layer.
+void begin2D() {
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, 800, 600, 0, 0, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+}
+
+void end2D() {
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+}
+
+void runMenu() {
+  if (!play.menuActive) return;
+  if (!platform().keyHeld(vk::LButton)) play.newGameRefused = 0;
+  menuFrame();
+}
+
+// Lives below 0 end the game too: two lives lost in one frame must not let play go on.
+void checkLoss() {
+  if (play.lives <= 0 || mymd2.Hak < 0) requestQuit(*shell.mainWindow);
+}
+
+}  // namespace
+
+void gameFrame() {
+  beginFrame();
+  keepPlayMusic();
+  repeatF10();
+  const FrameStart start = {mymd2.Hak, play.lives};
+
+  applyCodeWordEffects();
+  updateJumpWindow();
+  startJumpOnRightShift();
+  updateGhostMode();
+  updateUfoMode();
+  drawFrameRandoms();
+
+  turnPlayer();
+  placeCamera();
+  readMenuPointer();
+  lookWithMouse();
+  lookThroughCamera();
+  drawSkyOutsideMenu();
+  glEnable(GL_TEXTURE_2D);
+  drawFloor();
+  runAttractMode();
+
+  drawSpikes();
+  hurtOnSpikes();
+  updateBlinking();
+  pickUpGold();
+  drawGold();
+  drawTowers();
+  updateJump();
+  extractFrustum();  // what was drawn before this culled with the last frame's view
+  gunsFollowPlayer();
+  recoverFromShooting();
+  drawPlayer();
+  drawMarkerLines(player.attractFacing, player.attractToTarget);
+  updateDeathThrow();
+  swingCameraOffset();
+  updateShadowHeight();
+  drawShadow();
+  updateUfoBeam();
+  drawUfo();
+  glDisable(GL_TEXTURE_2D);
+  resetPenalty(start.health, start.lives);
+
+  begin2D();
+  runMenu();
+  goldBonus();
+  end2D();
+  glDisable(GL_DEPTH_TEST);
+  drawDemoLabel();
+  drawPathPrompt();
+  checkLoss();
+  glEnable(GL_DEPTH_TEST);
+  play.ufoBeam = 0;
+}
+
+bool startNewGame() {
+  if (play.newGameRefused) return false;
+  const std::string startMap = shell.dataRoot + "buz1a.las";
+  const std::string host = resolveDataPath(startMap);
+  if (host.empty()) {
+    platform().showMessage(startMap + " bulunamad\xFD", "HATA", MessageIcon::Exclamation, true);
+    play.newGameRefused = 1;
+    return false;
+  }
+  // The load clears the cells' deadly, solid, explosive, fire and gold marks with the old map.
+  if (!loadMap(host)) {
+    play.newGameRefused = 1;
+    return false;
+  }
+  play.menuActive = 0;
+  mymd2.playerControl = 1;
+  play.attractWalk = 0;
+  play.hudVisible = 1;
+  return true;
+}

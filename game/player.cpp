@@ -1,0 +1,334 @@
+// The player's rules: held-key walking, turning, the jump, spikes, lost lives, the death throw,
+// blinking, gold, ghost and UFO modes, the attract walk and the penalty reset.
+#include "game/player.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "app/resources.h"
+#include "app/shell.h"
+#include "assets/camera.h"
+#include "audio/sound.h"
+#include "game/play_state.h"
+#include "game/scene.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "world/world.h"
+
+PlayerState player;
+
+namespace {
+
+constexpr uint32_t stepInterval = 5;       // walking and turning step at most this often, ms
+constexpr uint32_t deathThrowTime = 2000;  // ms in the air after a lost life
+constexpr uint32_t blinkInterval = 100;
+constexpr uint32_t ufoTime = 15000;
+constexpr float ufoBeamReach = 5.0f;   // creatures this close to the beam along x are taken
+constexpr float beamSmallest = 0.25f;  // a taken creature shrinks to this before it rises
+
+// How long since `then`, in the clock's own wrap-around arithmetic.
+uint32_t since(uint32_t then) { return shell.frameTime - then; }
+
+Cell* playerCell(int levelAbove = 0) {
+  return cellAt(mymd2.cellX, mymd2.cellLevel + levelAbove, mymd2.cellZ);
+}
+
+void moveUfoOnKeys() {
+  if (!play.ufoActive || play.ufoBeam) return;
+  Platform& os = platform();
+  if (os.keyHeld(vk::Left)) ufo.position.x() -= play.ufoStep;
+  if (os.keyHeld(vk::Right)) ufo.position.x() += play.ufoStep;
+  if (os.keyHeld(vk::Down)) ufo.position.z() += play.ufoStep;
+}
+
+void drawUfoBeam() {
+  const float x = ufo.position.x(), y = ufo.position.y(), z = ufo.position.z();
+  const float v = player.ufoBeamScroll;
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBindTexture(GL_TEXTURE_2D, res.textureTable[22]);  // "DATA\ufolaser.dds"
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, v - 1);
+  glVertex3f(x - 10, y, z);
+  glTexCoord2f(1, v - 1);
+  glVertex3f(x + 10, y, z);
+  glTexCoord2f(1, v);
+  glVertex3f(x + 10, y - 60, z);
+  glTexCoord2f(0, v);
+  glVertex3f(x - 10, y - 60, z);
+  glEnd();
+  glDisable(GL_BLEND);
+  player.ufoBeamScroll += 0.01f;
+}
+
+}  // namespace
+
+void startPlayer() {
+  player.throwBody = ballisticBody(15.0f, vec3(0, 10, 0), vec3(2.2f, 6.0f, 0));
+  player.jumpBody = ballisticBody(15.0f, vec3(0, 0, 0), vec3(0, 0, 0));
+  player.ghostStart = 0;
+  player.ufoStart = 0;
+}
+
+void setPlayerAnimation(int a) {
+  mymd2.setAnimation(a);
+  gunModel.setAnimation(a);
+  machineGunModel.setAnimation(a);
+}
+
+void heldKeyStep() {
+  Md2Model& p = mymd2;
+  const bool forward = platform().keyHeld(vk::Up) && play.walkAllowed != 0;
+  if (!forward && play.attractWalk == 0) {
+    play.headBob = 2.0f;
+    if (play.idleOnRelease) setPlayerAnimation(0);
+    if (play.resetRatesOnRelease) {
+      p.animFps = 8.0f;
+      gunModel.animFps = machineGunModel.animFps = 8.0f;
+    }
+    return;
+  }
+  if (play.firstPerson) {
+    if (play.headBob > 2.0f) {
+      play.headBobRising = 0;
+    } else if (play.headBob < 0.0f) {
+      play.headBobRising = 1;
+    }
+    const float bob = p.KosmaHizi * play.headBobFactor;
+    play.headBob += play.headBobRising ? bob : -bob;
+  }
+  if (p.playerControl || play.attractWalk) {
+    // The attract view; the play camera replaces it later in the same frame.
+    camera.eye = vec3(230, p.position.y(), 260);
+    if (!player.playerDead) player.throwBody.pos = p.position;
+    if (since(player.moveTimer) > stepInterval) {
+      player.moveTimer = shell.frameTime;
+      if (!player.jumpAnimActive) setPlayerAnimation(1);
+      p.position.x() += p.direction.x() * p.KosmaHizi;
+      p.position.z() += p.direction.z() * p.KosmaHizi;
+    }
+  }
+  if (play.ufoActive && !play.ufoBeam) ufo.position.z() -= play.ufoStep;
+}
+
+void updateJumpWindow() {
+  if (player.jumpAllowed && since(player.jumpWindowStart) > static_cast<uint32_t>(play.jumpWindow)) {
+    player.jumpAllowed = 0;
+  }
+  if (!player.jumpAllowed) player.jumpWindowStart = shell.frameTime;
+}
+
+void startJumpOnRightShift() {
+  if (!platform().keyHeld(vk::RShift) || player.jumping || !player.jumpAllowed) return;
+  const Cell* above = playerCell(1);
+  if (above && above->solid) return;
+  Md2Model& p = mymd2;
+  player.jumping = 1;
+  setPlayerAnimation(3);
+  play.idleOnRelease = 0;
+  player.jumpAnimActive = 1;
+  p.position.y() = p.cellLevel * cellSize + 25.1f;
+  player.jumpBody.vel = vec3(0, static_cast<float>(play.jumpUpSpeed), 0);
+  shadowPos.x() = p.position.x();
+  shadowPos.z() = p.position.z();
+  player.jumpBody.pos.y() = p.position.y();
+  if (play.jumpSoundOn) playSound(kSoundJump);
+}
+
+void updateGhostMode() {
+  const bool running = player.ghostTaken && since(player.ghostStart) < static_cast<uint32_t>(play.ghostDuration);
+  play.ghostUntil = running ? 1 : -1;
+}
+
+void updateUfoMode() {
+  if (!play.ufoActive) return;
+  if (platform().keyHeld(vk::Space)) play.ufoBeam = 1;
+  if (since(player.ufoStart) > ufoTime) {
+    play.ufoActive = 0;
+    mymd2.playerControl = 1;
+  }
+}
+
+void turnPlayer() {
+  Platform& os = platform();
+  Md2Model& p = mymd2;
+  if (os.keyHeld(vk::Left) && p.playerControl && since(player.turnLeftTimer) > stepInterval) {
+    player.turnLeftTimer = shell.frameTime;
+    p.aci -= play.turnRate;
+    if (p.aci < 1) p.aci = 359;  // 0 is skipped on the way down
+  }
+  if (os.keyHeld(vk::Right) && p.playerControl && since(player.turnRightTimer) > stepInterval) {
+    player.turnRightTimer = shell.frameTime;
+    p.aci = (p.aci + play.turnRate) % 360;
+  }
+  moveUfoOnKeys();
+}
+
+// Always turns the same way, one degree a frame, until the target is within a few degrees.
+void steerAttractWalk() {
+  Md2Model& p = mymd2;
+  const Vector3 target = vec3(attractTargetX, 25, attractTargetZ);
+  player.attractFacing = p.direction;
+  player.attractToTarget = target - p.position;
+  if (static_cast<int>(angleBetween(player.attractFacing, player.attractToTarget)) > 4) p.aci -= 1;
+  p.aci %= 359;
+  if (p.aci < 1) p.aci = 358;
+  if (distance(p.position, target) < 10) play.attractWalk = 0;
+}
+
+void loseLife() {
+  play.lives -= 1;
+  player.blinking = 1;
+  play.walkAllowed = 0;
+  play.landingAllowed = 0;
+  player.deathTime = shell.frameTime;
+  player.playerDead = 1;
+  const float r1 = play.frameRandom1, r2 = play.frameRandom2;
+  player.throwBody.vel = vec3((r2 - r1) * 2, 6.0f, (r1 - r2) * 2);
+}
+
+void hurtOnSpikes() {
+  const Cell* c = playerCell();
+  if (!c || !c->deadly || player.blinking) return;
+  play.blinkDuration = 5000;
+  setPlayerAnimation(0);
+  playSound(kSoundPainYell);
+  if (!player.playerDead) loseLife();
+}
+
+void updateBlinking() {
+  if (!player.blinking) {
+    player.blinkStart = player.blinkToggleTime = shell.frameTime;
+    return;
+  }
+  if (since(player.blinkToggleTime) > blinkInterval) {
+    player.blinkToggleTime = shell.frameTime;
+    mymd2.visible = !mymd2.visible;
+  }
+  if (since(player.blinkStart) > static_cast<uint32_t>(play.blinkDuration)) {
+    player.blinking = 0;
+    mymd2.visible = 1;
+  }
+}
+
+void pickUpGold() {
+  Cell* c = playerCell();
+  if (!c || !c->hasGold) return;
+  c->hasGold = 0;
+  if (c->goldIndex >= 0 && c->goldIndex < static_cast<int>(world.golds.size())) {
+    ObjectDef& g = world.golds[c->goldIndex];
+    g.cellX = g.cellLevel = g.cellZ = 0;
+    g.active = 0;
+  }
+  player.gold += 1;
+  playSound(kSoundCoin);
+}
+
+void updateJump() {
+  Md2Model& p = mymd2;
+  BallisticBody& body = player.jumpBody;
+  if (!player.jumping) {
+    body.pos = p.position;
+    play.jumpSoundOn = 1;
+    body.vel.x() = p.direction.x() * 1.25f;
+    body.vel.z() = p.direction.z() * 1.25f;
+    return;
+  }
+  play.jumpSoundOn = 0;
+  p.position.y() = body.pos.y();
+  body.pos.x() = p.position.x();
+  body.pos.z() = p.position.z();
+  stepJump(body);
+}
+
+void gunsFollowPlayer() {
+  for (Md2Model* gun : {&gunModel, &machineGunModel}) {
+    gun->position = mymd2.position;
+    gun->aci = mymd2.aci;
+    gun->KosmaHizi = mymd2.KosmaHizi;
+  }
+}
+
+void recoverFromShooting() {
+  if (play.machineFiring) return;
+  if (!gunModel.isAnimationFinished(2) && !machineGunModel.isAnimationFinished(2)) return;
+  play.resetRatesOnRelease = 1;
+  mymd2.animFps = 8.0f;
+  gunModel.animFps = 8.0f;
+  play.idleOnRelease = 1;
+  play.walkAllowed = 1;
+}
+
+void drawPlayer() { mymd2.updateAndDraw(); }
+
+void updateDeathThrow() {
+  if (!player.playerDead) return;
+  Md2Model& p = mymd2;
+  stepBounce(player.throwBody);
+  p.position = player.throwBody.pos + vec3(0, 20, 0);
+  p.aci = (p.aci + 4) % 360;
+  if (since(player.deathTime) > deathThrowTime) {
+    player.playerDead = 0;
+    player.jumping = 1;  // down from wherever the throw ended
+    play.landingAllowed = 1;
+    play.walkAllowed = 1;
+  }
+  gunsFollowPlayer();
+}
+
+void updateUfoBeam() {
+  if (!play.ufoBeam) return;
+  for (Md2Model& c : world.creatures) {
+    if (c.removed || c.cellX != ufo.cellX || c.cellZ != ufo.cellZ) continue;
+    if (absolute(c.position.x() - ufo.position.x()) >= ufoBeamReach) continue;
+    if (c.scale[0] > beamSmallest) {
+      for (float& s : c.scale) s = std::max(s - 0.015f, beamSmallest);
+    } else {
+      c.position.y() += 0.5f;
+    }
+    c.forceAnimation(c.currentAnimation);
+    if (ufo.position.y() - c.position.y() < 5) {
+      c.removeFromPlay();
+      play.ufoBeam = 0;
+    }
+  }
+  if (play.ufoBeam) drawUfoBeam();
+}
+
+void drawUfo() {
+  if (!play.ufoActive) return;
+  ufo.updateCellFromPosition();
+  ufo.drawSpinning();
+}
+
+void resetPenalty(int healthBefore, int livesBefore) {
+  if (mymd2.Hak >= healthBefore && play.lives >= livesBefore) return;
+  mymd2.KosmaHizi = 0.8f;
+  mymd2.animFps = 8.0f;
+  play.resetRatesOnRelease = 1;
+  play.turnRate = 3;
+  for (Md2Model* gun : {&gunModel, &machineGunModel}) {
+    gun->animFps = 4.0f;
+    gun->KosmaHizi = 1.0f;
+  }
+}
+
+void goldBonus() {
+  if (player.gold <= 50) return;
+  play.lives += 1;
+  player.gold -= 50;
+}
+
+void startGhost() {
+  player.ghostStart = shell.frameTime;
+  player.ghostTaken = 1;
+  play.ghostUntil = 1;
+}
+
+void startUfo() {
+  mymd2.playerControl = 0;
+  player.ufoStart = shell.frameTime;
+  play.ufoActive = 1;
+  ufo.position = mymd2.position + vec3(0, 50, 0);
+}

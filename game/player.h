@@ -1,0 +1,85 @@
+// The player: walking and turning under held keys, the jump, spikes and lost lives with the
+// death throw and the blink that follows, gold, ghost and UFO modes, and the attract walk of the
+// menu. The model itself is mymd2; its two gun models follow it.
+#pragma once
+
+#include <cstdint>
+
+#include "assets/math.h"
+#include "game/actors.h"
+#include "game/ballistic_body.h"
+
+// Session-long player state beside the play values: timers compare with frameTime.
+struct PlayerState {
+  uint32_t moveTimer = 0, turnLeftTimer = 0, turnRightTimer = 0;  // last step of each kind
+
+  int jumping = 0;         // a jump is in the air
+  int jumpAnimActive = 0;  // the jump animation owns the model
+  int jumpAllowed = 0;     // Right Shift may start a jump
+  uint32_t jumpWindowStart = 0;
+  BallisticBody jumpBody;  // its horizontal velocity is the box look-ahead, not the walk
+
+  uint32_t ghostStart = 0;
+  // The clock counts from the program's start, so a start time of 0 alone would make a ghost
+  // of every player in the first seconds: the timer runs only once ghost mode has been given.
+  int ghostTaken = 0;
+
+  int playerDead = 0;  // the death throw is running
+  uint32_t deathTime = 0;
+  BallisticBody throwBody;
+
+  int blinking = 0;  // invulnerable
+  uint32_t blinkStart = 0, blinkToggleTime = 0;
+
+  int gold = 0;
+
+  uint32_t ufoStart = 0;
+  float ufoBeamScroll = 0.0f;
+
+  // The attract walk's two vectors, kept for the marker lines.
+  Vector3 attractFacing = vec3(0, 0, 0);
+  Vector3 attractToTarget = vec3(0, 0, 0);
+};
+extern PlayerState player;
+
+// Where the attract walk of the menu heads for.
+constexpr float attractTargetX = 135.0f, attractTargetZ = 250.0f;
+
+// Startup's values: both bodies, the ghost and UFO clocks.
+void startPlayer();
+
+// Animation a on the player and both gun models.
+void setPlayerAnimation(int a);
+
+// Walking under the forward key, run by the frame loop before the frame.
+void heldKeyStep();
+
+// The frame's player phases, in the order the frame calls them.
+void updateJumpWindow();
+void startJumpOnRightShift();
+void updateGhostMode();
+void updateUfoMode();
+void turnPlayer();
+void steerAttractWalk();
+void hurtOnSpikes();
+void updateBlinking();
+void pickUpGold();
+void updateJump();
+void gunsFollowPlayer();
+void recoverFromShooting();
+void drawPlayer();
+void updateDeathThrow();
+void updateUfoBeam();
+void drawUfo();
+// Speed, turn and animation rates back to their defaults when the frame cost health or a life.
+void resetPenalty(int healthBefore, int livesBefore);
+// More than 50 gold buys a life for 50 of it.
+void goldBonus();
+
+// A life lost: the throw starts and the player blinks. Callers set the blink length and play
+// the pain sound themselves.
+void loseLife();
+// Ghost mode from now for ghostDuration.
+void startGhost();
+// UFO mode from now: the UFO takes over the controls above the player.
+void startUfo();

@@ -1,0 +1,115 @@
+// The sky box: six faces 600 units from the player, each with its own clamped texture. A face
+// no pixel of which can show in the frame (under the floor, or out of view) is left out.
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "app/resources.h"
+#include "assets/camera.h"
+#include "game/actors.h"
+#include "game/scene.h"
+#include "world/world.h"
+
+namespace {
+
+struct Corner {
+  float s, t, x, y, z;
+};
+
+// Faces in the order of res.skyTextures: north, south, down, up, west, east.
+constexpr Corner faces[6][4] = {
+    {{1, 0, 600, -600, -600}, {1, 1, 600, 600, -600}, {0, 1, -600, 600, -600}, {0, 0, -600, -600, -600}},
+    {{1, 0, -600, -600, 600}, {1, 1, -600, 600, 600}, {0, 1, 600, 600, 600}, {0, 0, 600, -600, 600}},
+    {{1, 0, -600, -600, -600}, {1, 1, -600, -600, 600}, {0, 1, 600, -600, 600}, {0, 0, 600, -600, -600}},
+    {{0, 1, 600, 600, -600}, {0, 0, 600, 600, 600}, {1, 0, -600, 600, 600}, {1, 1, -600, 600, -600}},
+    {{1, 1, -600, 600, -600}, {0, 1, -600, 600, 600}, {0, 0, -600, -600, 600}, {1, 0, -600, -600, -600}},
+    {{0, 0, 600, -600, -600}, {1, 0, 600, -600, 600}, {1, 1, 600, 600, 600}, {0, 1, 600, 600, -600}},
+};
+
+// A convex polygon; four corners and one more per cut keep it well inside this.
+struct Polygon {
+  Vector3 v[12];
+  int n = 0;
+};
+
+// The points with a x + b y + c z + d <= 0.
+struct HalfSpace {
+  float a, b, c, d;
+  float at(const Vector3& p) const { return a * p.x() + b * p.y() + c * p.z() + d; }
+};
+
+Polygon cut(const Polygon& in, const HalfSpace& h) {
+  Polygon out;
+  for (int i = 0; i < in.n; ++i) {
+    const Vector3& p = in.v[i];
+    const Vector3& q = in.v[(i + 1) % in.n];
+    const float fp = h.at(p), fq = h.at(q);
+    if (fp <= 0.0f) out.v[out.n++] = p;
+    if ((fp < 0.0f && fq > 0.0f) || (fp > 0.0f && fq < 0.0f)) {
+      out.v[out.n++] = p + (q - p) * (fp / (fp - fq));
+    }
+  }
+  return out;
+}
+
+bool shows(const Polygon& part, const float clip[16]) {
+  return part.n > 0 && !outsideView(clip, part.v, part.n);
+}
+
+// Whether any pixel of a face can show in this frame. A face point P under the floor plane is
+// seen along a ray that crosses the plane first, at a point Q nearer to the eye; where Q lies on
+// the floor, the opaque floor drawn later covers P's pixel. So only the face's part above the
+// floor, and the parts under it seen past the floor's edges, can show, and they cannot when they
+// lie wholly outside the view. Points close under the plane are counted as above it, so that
+// the floor's depth stays clearly in front wherever the argument is used.
+bool faceShows(const Polygon& face, const float clip[16]) {
+  const Vector3& eye = camera.eye;
+  const float seam = std::max(20.0f, 0.1f * eye.y());
+  if (shows(cut(face, {0, -1, 0, -seam}), clip)) return true;
+  const Polygon under = cut(face, {0, 1, 0, seam});
+  if (under.n == 0) return false;
+  // The floor must lie well beyond the near plane wherever it is seen, and the floor's edge
+  // well clear of the face's edge on screen, far beyond the rasteriser's rounding.
+  const Rect f = floorExtent();
+  const float x0 = f.x0 + 10.0f, z0 = f.z0 + 10.0f, x1 = f.x1 - 10.0f, z1 = f.z1 - 10.0f;
+  if (eye.y() < 10.0f || x0 >= x1 || z0 >= z1) return shows(under, clip);
+  // Past each floor edge: the points whose ray from the eye crosses the plane beyond that edge.
+  const float e = eye.y();
+  const HalfSpace pastEdges[4] = {
+      {e, x0 - eye.x(), 0, -e * x0},
+      {-e, eye.x() - x1, 0, e * x1},
+      {0, z0 - eye.z(), e, -e * z0},
+      {0, eye.z() - z1, -e, e * z1},
+  };
+  for (const HalfSpace& past : pastEdges) {
+    if (shows(cut(under, past), clip)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void drawSkyBox() {
+  const Vector3& p = mymd2.position;
+  float clip[16];
+  clipMatrix(clip);
+  // The frame ends its 3D passes with texturing off.
+  glEnable(GL_TEXTURE_2D);
+  glPushMatrix();
+  glTranslatef(p.x(), p.y(), p.z());
+  for (int f = 0; f < 6; ++f) {
+    Polygon face;
+    for (const Corner& c : faces[f]) face.v[face.n++] = p + vec3(c.x, c.y, c.z);
+    if (!faceShows(face, clip)) continue;
+    glBindTexture(GL_TEXTURE_2D, res.skyTextures[f]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBegin(GL_QUADS);
+    for (const Corner& c : faces[f]) {
+      glTexCoord2f(c.s, c.t);
+      glVertex3f(c.x, c.y, c.z);
+    }
+    glEnd();
+  }
+  glPopMatrix();
+}

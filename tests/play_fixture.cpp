@@ -1,0 +1,129 @@
+#include "play_fixture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/entry.h"
+#include "app/startup.h"
+#include "app/window_procedure.h"
+#include "audio/sound.h"
+#include "game/actors.h"
+#include "game/play_state.h"
+#include "game/player.h"
+#include "md2_writer.h"
+#include "platform/data_folder.h"
+#include "world/play_commands.h"
+#include "world_fixture.h"
+
+namespace {
+
+// One second of silent 8-bit mono PCM: long enough to be heard playing, looped or not.
+std::string silentWav() {
+  const uint32_t rate = 8000, samples = 8000;
+  std::string w = "RIFF";
+  auto put32 = [&w](uint32_t v) { w.append(reinterpret_cast<const char*>(&v), 4); };
+  auto put16 = [&w](uint16_t v) { w.append(reinterpret_cast<const char*>(&v), 2); };
+  put32(36 + samples);
+  w += "WAVEfmt ";
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(rate);
+  put32(rate);
+  put16(1);
+  put16(8);
+  w += "data";
+  put32(samples);
+  w.append(samples, '\x80');
+  return w;
+}
+
+std::string md2File(const Md2Fixture& m) {
+  const std::vector<unsigned char> bytes = writeMd2(m);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+void PlayTest::SetUp() {
+  GlTest::SetUp();
+  resetWorld();
+  player = PlayerState{};
+  playCommands = PlayCommands{};
+  input = InputState{};
+  shell.dataRoot = "C:\\zarvoni\\";
+  shell.quitPosted = false;
+  shell.appRunning = 1;
+  window = RenderWindow{};
+  window.keyState = input.keyState;
+  window.visible = 1;
+
+  // The player's four animations reach file frame 71.
+  Md2Fixture body;
+  body.frameCount = 72;
+  const std::string model = md2File(body);
+  for (const char* f : {"MD2s/spiff/tris.md2", "MD2s/spiff/weapon.md2", "MD2s/spiff/w_machinegun.md2"}) {
+    data.write(f, model);
+  }
+  for (const SoundEntry& s : soundTable) {
+    std::string path = s.path;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    data.write(path, silentWav());
+  }
+  setDataFolder(data.path());
+  os.clock = 1000;
+  shell.frameTime = os.clock;
+  ASSERT_EQ(startup(window, input.keyState), 1);
+}
+
+void PlayTest::TearDown() {
+  shutdown();
+  setDataFolder("");
+  GlTest::TearDown();
+}
+
+void PlayTest::frame(uint32_t ms) {
+  os.clock += ms;
+  PlatformEvent event;
+  while (os.pollEvent(event)) windowProcedure(window, event);
+  runFrame(window);
+}
+
+void PlayTest::frames(int n, uint32_t ms) {
+  for (int i = 0; i < n; ++i) frame(ms);
+}
+
+void PlayTest::hold(int key) {
+  os.held.insert(key);
+  os.keyDown(key);
+}
+
+void PlayTest::release(int key) {
+  os.held.erase(key);
+  os.keyUp(key);
+}
+
+void PlayTest::type(const std::string& keys) {
+  for (char k : keys) os.press(static_cast<unsigned char>(k));
+}
+
+void PlayTest::enterPlay() {
+  play.menuActive = 0;
+  play.attractWalk = 0;
+  play.hudVisible = 1;
+  mymd2.playerControl = 1;
+}
+
+void PlayTest::placePlayer(int cellX, int level, int cellZ, int aci) {
+  mymd2.position = vec3(cellX * cellSize + 20, level * cellSize + 25, cellZ * cellSize + 20);
+  mymd2.cellX = cellX;
+  mymd2.cellLevel = level;
+  mymd2.cellZ = cellZ;
+  mymd2.aci = aci;
+}
+
+int PlayTest::boxesWithText(const std::string& part) const {
+  int n = 0;
+  for (const ShownBox& b : os.boxes) n += b.text.find(part) != std::string::npos;
+  return n;
+}
