@@ -212,7 +212,11 @@ void drawObjects(Painter& p) {
     const Point c = p.cellCorner(door.cellX, door.cellZ);
     fillRect(p.img, c.x + kCell / 2.0f - 3, c.y, c.x + kCell / 2.0f + 3, c.y + kCell, kDoor);
     if (d < world.doorCodes.size()) {
-      p.text(std::to_string(world.doorCodes[d]), c.x - 6, c.y - 2, 10, kDoor);
+      const std::string code = std::to_string(world.doorCodes[d]);
+      const float w = p.font.width(code, 10);
+      fillRect(p.img, c.x + kCell / 2.0f - w / 2 - 2, c.y - 12, c.x + kCell / 2.0f + w / 2 + 2, c.y - 1,
+               rgb(255, 255, 255));
+      p.text(code, c.x + kCell / 2.0f - w / 2, c.y - 3, 10, kDoor);
     }
   }
 }

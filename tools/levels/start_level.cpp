@@ -2,7 +2,8 @@
 // kind of element at least once. Sections by cell x (z runs 1..14 inside the outer walls):
 //   0-10    start plaza: the attract walk and its bomb, two hint crates, rows of gold
 //   11      wall with a crate to blow open
-//   12-26   crate maze between stone pillars: common power-ups, gold, two creatures
+//   12-26   crate maze between stone pillars round a clearing: common power-ups, gold,
+//           two creatures
 //   27-42   spike slalom under two wall towers, a laser across its end
 //   43-51   court split by an iron gate that sinks when the player comes to it
 //   52-57   code room: a plaque shows the code, the keypad post stands before the door
@@ -114,23 +115,27 @@ void startPlaza(const Dressing& d) {
   crate(11, 8, d.crate);
 }
 
+// Stone pillars on a grid, with a clearing in the middle where the two creatures roam.
 void crateMaze(const Dressing& d) {
   for (int x = 13; x <= 25; x += 2) {
-    for (int z = 2; z <= 12; z += 2) paintBox(placeBox(x, 0, z), d.pillar);
+    for (int z = 2; z <= 12; z += 2) {
+      const bool clearing = x >= 17 && x <= 21 && z >= 6 && z <= 8;
+      if (!clearing) paintBox(placeBox(x, 0, z), d.pillar);
+    }
   }
   const struct {
     int x, z, kind;
-  } prizes[] = {{14, 5, 2},   {16, 9, 5},   {18, 3, 7},  {20, 7, 10}, {22, 11, 18}, {24, 5, 19},
+  } prizes[] = {{14, 5, 2},   {16, 11, 5},  {18, 3, 7},   {24, 7, 10}, {22, 11, 18}, {24, 5, 19},
                 {12, 11, 26}, {26, 3, 28},  {18, 11, 30}, {20, 1, 14}, {24, 9, 6}};
   for (const auto& p : prizes) crate(p.x, p.z, d.hint, p.kind);
-  for (const Cell2& c : {Cell2{14, 9}, {16, 5}, {18, 7}, {20, 5}, {22, 3}, {22, 9}, {24, 11},
-                         {26, 7}, {12, 3}, {16, 11}, {20, 11}}) {
+  for (const Cell2& c : {Cell2{14, 9}, {16, 3}, {22, 3}, {24, 11}, {26, 7}, {26, 11}, {12, 3},
+                         {20, 11}}) {
     crate(c.x, c.z, d.crate);
   }
   goldRow(13, 25, 13);
-  golds({{13, 1}, {15, 1}, {17, 1}, {19, 7}, {21, 7}});
-  creature(3, 17, 9, true);
-  creature(4, 23, 7, true);
+  golds({{13, 1}, {15, 1}, {17, 1}, {19, 7}, {21, 6}});
+  creature(3, 18, 6, true);
+  creature(4, 21, 8, true);
 }
 
 void spikeHall(const Dressing& d) {
