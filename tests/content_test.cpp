@@ -539,6 +539,10 @@ TEST(ContentGenerator, TwoRunsGiveTheSameBytesUnderFortyMegabytes) {
   ASSERT_EQ(std::system((tool.string() + " " + again.string()).c_str()), 0);
   std::map<std::string, std::vector<char>> first = readTree(folder), second = readTree(again.string());
   fs::remove_all(again);
+  // The maps beside the pack are the level generator's.
+  for (auto it = first.begin(); it != first.end();) {
+    it = fs::path(it->first).extension() == ".las" ? first.erase(it) : std::next(it);
+  }
   ASSERT_EQ(first.size(), second.size());
   size_t total = 0;
   for (const auto& [name, bytes] : first) {

@@ -1,6 +1,7 @@
 // "textures.txt": the box and floor textures from slot 24 on. The program uses a few list
 // entries by their slot: entry 9 is the default floor, entries 14, 15 and 22 dress the large
-// ice, pillar and ice block objects, and entry 25 is the machine-gun ammunition pickup.
+// ice, pillar and ice block objects, and entry 25 is the machine-gun ammunition pickup. The last
+// entry is the wall panel with the start level's door code.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "art/art.h"
 #include "art/materials.h"
 #include "dds_writer.h"
+#include "door_code.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ std::vector<ListEntry> entries() {
       {"DATA\\question.dds", [](L f) { return labelCrateMaterial(42, rgb(215, 160, 40), rgb(120, 60, 10), "?", f); }},
       {"DATA\\stripes_red.dds", [](L) { return stripeMaterial(43, rgb(220, 40, 40), rgb(240, 240, 240), 8); }},
       {"DATA\\moss_stone.dds", [](L) { return cobbleMaterial(44, rgb(110, 130, 100), 5); }},
+      {"DATA\\sifre.dds", [](L f) { return codePlaqueMaterial(45, std::to_string(kStartDoorCode).c_str(), f); }},
   };
 }
 

@@ -459,3 +459,24 @@ Image ammoIcon(const Lettering& font) {
   font.draw(img, "AMMO", 128 - w / 2, 240, 52, rgb(245, 235, 200));
   return img;
 }
+
+Image codePlaqueMaterial(uint32_t seed, const char* code, const Lettering& font) {
+  // Enamel field with the digits on a frosted steel plate, a little lock above them.
+  Image img = metalPlateMaterial(seed, rgb(80, 96, 120), true, false);
+  fillRoundRect(img, 22, 70, N - 22.0f, 206, 14, rgb(28, 34, 48));
+  fillRoundRect(img, 28, 76, N - 28.0f, 200, 10, rgb(232, 226, 204));
+  float size = 100;
+  while (font.width(code, size, 6) > N - 80.0f) size -= 4;
+  float w = font.width(code, size, 6);
+  font.draw(img, code, N / 2.0f - w / 2, 138 + font.capHeight(size) / 2, size, rgb(150, 26, 20), 0, 6);
+  fillRoundRect(img, 112, 30, 144, 56, 4, rgb(200, 170, 60));
+  strokeLine(img, 118, 30, 118, 20, 5, rgb(170, 170, 178));
+  strokeLine(img, 138, 30, 138, 20, 5, rgb(170, 170, 178));
+  strokeLine(img, 118, 20, 138, 20, 5, rgb(170, 170, 178));
+  fillCircle(img, 128, 43, 4, rgb(40, 30, 20));
+  // A wall panel puts the picture's first row at its bottom edge.
+  Image stored(N, N);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) stored.at(x, N - 1 - y) = img.at(x, y);
+  return stored;
+}

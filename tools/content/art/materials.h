@@ -29,3 +29,5 @@ Image rockMaterial(uint32_t seed, Color rock);
 Image frozenLakeMaterial(uint32_t seed);
 Image glassBlockMaterial(uint32_t seed);
 Image ammoIcon(const Lettering& font);           // the machine-gun ammunition pickup
+// A riveted plaque showing a door code, stored upside down for the wall panels.
+Image codePlaqueMaterial(uint32_t seed, const char* code, const Lettering& font);
