@@ -110,17 +110,24 @@ int runProgram(int argc, char** argv, const Deliverable& deliverable) {
     return 0;
   }
   const std::string folder = chooseDataFolder(options.dataDir, programDirectory());
+  if (folder.empty() && !options.dataDir.empty()) {
+    std::fprintf(stderr, "%s: data folder '%s' does not exist\n", name, options.dataDir.c_str());
+    return 2;
+  }
+  SdlPlatform sdl;
+  setPlatform(&sdl);
   if (folder.empty()) {
-    if (!options.dataDir.empty()) {
-      std::fprintf(stderr, "%s: data folder '%s' does not exist\n", name, options.dataDir.c_str());
-      return 2;
-    }
-    std::fprintf(stderr, "%s: no data folder found; give one with --data DIR\n", name);
+    // Without any data every texture, model and sound would report itself missing, one box
+    // each: say it once instead.
+    const char* text = "No game data folder was found. Build the game (it generates one) or "
+                       "start it with --data DIR.";
+    std::fprintf(stderr, "%s: %s\n", name, text);
+    sdl.showMessage(text, "Error", MessageIcon::Error, false);
+    setPlatform(nullptr);
+    return 1;
   }
   setDataFolder(folder);
   applyDeliverable(deliverable);
-  SdlPlatform sdl;
-  setPlatform(&sdl);
   const int result = runEntry(options);
   setPlatform(nullptr);
   return result;

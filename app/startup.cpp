@@ -1,16 +1,38 @@
+// Startup after the window exists: GL state, tables, fonts, extensions, every texture, the
+// always-present models, sound, the editor's lists and the screen hit areas; and shutdown.
 #include "app/startup.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 
+#include "app/resources.h"
 #include "app/shell.h"
 #include "app/window_procedure.h"
+#include "assets/camera.h"
+#include "assets/font.h"
 #include "assets/gl_extensions.h"
 #include "assets/math.h"
+#include "assets/textures.h"
+#include "audio/sound.h"
+#include "game/actors.h"
+#include "game/play_state.h"
+#include "platform/data_folder.h"
 #include "platform/platform.h"
+#include "world/world.h"
+
+Resources res;
 
 namespace {
+
+// The texture list holds at most the slots left after the fixed ones.
+constexpr int firstListSlot = 24;
+constexpr int maxListEntries = 256 - firstListSlot;
+
+std::string data(const char* relative) { return shell.dataRoot + relative; }
 
 void fatal(const char* text, const char* caption) {
   platform().showMessage(text, caption, MessageIcon::Exclamation, true);
@@ -38,8 +60,8 @@ bool setUpPointSprites() {
           "Kapat\xFDl\xFDyor");
     return false;
   }
-  glx.pointParameterf =
-      reinterpret_cast<PFNGLPOINTPARAMETERFARBPROC>(platform().glProcAddress("glPointParameterfARB"));
+  glx.pointParameterf = reinterpret_cast<PFNGLPOINTPARAMETERFARBPROC>(
+      platform().glProcAddress("glPointParameterfARB"));
   glx.pointParameterfv = reinterpret_cast<PFNGLPOINTPARAMETERFVARBPROC>(
       platform().glProcAddress("glPointParameterfvARB"));
   if (!glx.pointParameterf || !glx.pointParameterfv) {
@@ -69,6 +91,139 @@ bool fetchTextureCompression() {
   return true;
 }
 
+// A missing list is an empty one; the list stops at the end of the file and at the last slot.
+// Lines may end in CR LF or LF.
+void loadTextureList() {
+  std::ifstream list(resolveDataPath(data("textures.txt")));
+  if (!list) return;
+  std::string line;
+  if (!std::getline(list, line)) return;
+  int count = 0;
+  if (std::sscanf(line.c_str(), "%d", &count) != 1 || count <= 0) return;
+  count = std::min(count, maxListEntries);
+  for (int k = 0; k < count && std::getline(list, line); ++k) {
+    if (line.size() > 254) line.resize(254);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    loadDDSTexture(&res.textureTable[firstListSlot + k], shell.dataRoot + line);
+  }
+}
+
+void loadTextures() {
+  static const char* const pictures[7] = {
+      "DATA\\blastwick.jpg",        "DATA\\mainmenu.jpg",         "DATA\\mainmenuNEWGAME.jpg",
+      "DATA\\mainmenuEXIT.jpg",     "DATA\\mainmenuCREDITS.jpg",  "DATA\\mainmenuRECORDS.jpg",
+      "DATA\\mainmenuTUTORIALS.jpg"};
+  for (int i = 0; i < 7; ++i) loadPictureTexture(&res.menuPictures[i], data(pictures[i]));
+
+  static const char* const panels[5] = {"DATA\\REFMAP.dds", "DATA\\kapi.dds", "DATA\\deneme.dds",
+                                        "DATA\\panel.dds", "DATA\\denemekapi.dds"};
+  for (int i = 0; i < 5; ++i) loadDDSTexture(&res.panelTextures[i], data(panels[i]));
+  loadTGATexture(&res.panelTextures[5], data("DATA\\panel1.tga"));
+
+  static const char* const skins[11] = {
+      "DATA\\dark.dds",   "DATA\\alien2.dds", "DATA\\voodoo.dds",   "DATA\\mobmob.dds",
+      "DATA\\goblin.dds", "DATA\\ranger.dds", "DATA\\rena.dds",     "DATA\\hive.dds",
+      "DATA\\tentacle.dds", "DATA\\unit00.dds", "DATA\\rhino.dds"};
+  for (int i = 0; i < 11; ++i) loadDDSTexture(&res.modelTextures[i], data(skins[i]));
+
+  static const char* const fixed[20] = {
+      "DATA\\kazik.dds",  "DATA\\gold.dds",   "DATA\\fire.dds",        "DATA\\P.dds",
+      "DATA\\shadow.dds", "DATA\\speedy.dds", "DATA\\time.dds",        "DATA\\sandik.dds",
+      "DATA\\bomb1.dds",  "DATA\\health.dds", "DATA\\jump.dds",        "DATA\\life.dds",
+      "DATA\\remote.dds", "DATA\\quake.dds",  "DATA\\buzzy.dds",       "DATA\\silahdeneme.dds",
+      "DATA\\ctf_b.dds",  "DATA\\tower.dds",  "DATA\\ufolaser.dds",    "DATA\\ctf_r.dds"};
+  for (int i = 0; i < 20; ++i) loadDDSTexture(&res.textureTable[4 + i], data(fixed[i]));
+
+  loadPictureTexture(&res.wallPicture, data("DATA\\duvar1.jpg"));
+  loadTextureList();
+
+  static const char* const sky[6] = {"DATA\\winter_north.dds", "DATA\\winter_south.dds",
+                                     "DATA\\winter_down.dds",  "DATA\\winter_up.dds",
+                                     "DATA\\winter_west.dds",  "DATA\\winter_east.dds"};
+  for (int i = 0; i < 6; ++i) loadDDSTexture(&res.skyTextures[i], data(sky[i]));
+  loadDDSTexture(&res.modelTextures[11], data("DATA\\knight.dds"));
+}
+
+void clearStartCells() {
+  for (int x = 0; x < mapSizeX; ++x) {
+    for (int z = 0; z < mapSizeZ; ++z) {
+      for (int l = 0; l < mapLevels; ++l) {
+        Cell& c = world.grid[x][z][l];
+        c.goldIndex = c.deadly = c.hasGold = c.solid = c.explodable = c.fire = 0;
+      }
+    }
+  }
+}
+
+void fillModelPaths() {
+  static const char* const paths[13] = {
+      "MD2s\\madpear\\tris.md2", "MD2s\\alien2\\tris.md2",   "MD2s\\voodoo\\tris.md2",
+      "MD2s\\mobmob\\tris.md2",  "MD2s\\goblin\\goblin.md2", "MD2s\\ranger\\tris.md2",
+      "MD2s\\rena\\tris.md2",    "MD2s\\Hydrant\\tris.md2",  "MD2s\\tentacle\\tris.md2",
+      "MD2s\\unit00\\tris.md2",  "MD2s\\Rhino\\tris.md2",    "MD2s\\deneme.md2",
+      "MD2s\\kilic.md2"};
+  for (int i = 0; i < 13; ++i) res.modelPathTable[i] = data(paths[i]);
+  res.modelChoiceCount = 13;
+}
+
+bool startSound() {
+  if (!openSoundDevice() || !createSoundBuffers()) return false;
+  loadSoundFiles(shell.dataRoot);
+  if (!createSoundSources()) return false;
+  setSoundListener();
+  return true;
+}
+
+void setMenuHotspots() {
+  static const Point2 exitItem[] = {{390, 301}, {405, 255}, {454, 213}, {468, 237},
+                                    {436, 269}, {416, 309}, {390, 301}};
+  static const Point2 records[] = {{446, 329}, {504, 396}, {511, 449}, {504, 490}, {530, 500},
+                                   {537, 410}, {502, 342}, {459, 306}, {446, 329}};
+  static const Point2 newGame[] = {{178, 413}, {220, 341}, {291, 311}, {341, 302}, {341, 272},
+                                   {243, 292}, {178, 348}, {146, 406}, {178, 413}};
+  static const Point2 credits[] = {{361, 630}, {441, 607}, {476, 575}, {497, 543}, {522, 553},
+                                   {486, 612}, {433, 645}, {365, 655}, {361, 630}};
+  static const Point2 tutorials[] = {{141, 476}, {156, 544}, {200, 610}, {294, 665}, {300, 635},
+                                     {228, 592}, {182, 529}, {167, 475}, {141, 476}};
+  const struct {
+    const Point2* points;
+    int count;
+  } outlines[5] = {{exitItem, 7}, {records, 9}, {newGame, 9}, {credits, 9}, {tutorials, 9}};
+  for (int h = 0; h < 5; ++h) {
+    res.menuHotspots[h].count = outlines[h].count;
+    std::copy(outlines[h].points, outlines[h].points + outlines[h].count,
+              res.menuHotspots[h].points);
+  }
+}
+
+bool endsWithTxt(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string ext = name.substr(name.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".txt";
+}
+
+// The object files of "Objects\", in case-insensitive name order (the order Windows lists
+// them in), at most as many as the table holds.
+void listObjectFiles() {
+  res.objectFileCount = 0;
+  const std::string folder = resolveDataPath(data("Objects\\"));
+  if (folder.empty()) return;
+  std::vector<std::string> names;
+  for (const std::string& name : listFolder(folder)) {
+    if (endsWithTxt(name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+  });
+  for (const std::string& name : names) {
+    if (res.objectFileCount == 32) break;
+    res.objectFileTable[res.objectFileCount++] = name;
+  }
+}
+
 }  // namespace
 
 void setKeypadButtons() {
@@ -90,22 +245,49 @@ void setKeypadButtons() {
   }
 }
 
+// The sound runtime installer of the Windows build has no counterpart here: nothing is
+// started and "openal.txt" is neither read nor written.
 int startup(RenderWindow& window, int* keyState) {
   shell.mainWindow = &window;
   shell.keyState = keyState;
   setGlState();
+  positionCamera(60.16f, 35.18f, 99.0f, 0, 0, 0, 0, 1, 0);
+  play.globalColour[0] = play.globalColour[1] = play.globalColour[2] = 1.0f;
   buildTrigTables();
+  smallFont.createFont("Berylium", 26);
+  largeFont.createFont("Berylium", 50);
   if (!setUpPointSprites()) return 0;
   if (!fetchTextureCompression()) return 0;
+  loadTextures();
+  loadActors();
+  clearStartCells();
+  fillModelPaths();
   setPointAttenuation(0.000022f, 0.000022f, 0.000022f);
+  if (!startSound()) return 0;
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  playSound(kSoundMenuMusic);
+  ufo.load(data("altin.txt"));
+  setMenuHotspots();
+  listObjectFiles();
+  res.gateQuadOffset = vec3(30, 12, 0);
   setKeypadButtons();
   glLineWidth(2.0f);
   return 1;
 }
 
 void shutdown() {
+  smallFont.releaseFont();
+  largeFont.releaseFont();
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  releaseSound();
+  // Every texture name startup made; deleting name 0 is harmless.
+  glDeleteTextures(256, res.textureTable);
+  glDeleteTextures(7, res.menuPictures);
+  glDeleteTextures(6, res.panelTextures);
+  glDeleteTextures(12, res.modelTextures);
+  glDeleteTextures(6, res.skyTextures);
+  glDeleteTextures(1, &res.wallPicture);
+  res = Resources{};
 }

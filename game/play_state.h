@@ -2,6 +2,8 @@
 // ammunition and the flags keep whatever the game makes of them for the rest of the run.
 #pragma once
 
+#include <cstdint>
+
 struct PlayState {
   float gravityStep = -0.0082f;
   float cameraSwingLimit = 220.0f;
@@ -31,5 +33,18 @@ struct PlayState {
   int headBobRising = 1;
   int cameraSide = 1;
   float headBobFactor = 0.12f;  // head-bob step as a share of the walking speed
+  int ghostUntil = -1;           // 1 while ghost mode is on
+  int ufoBeam = 0;               // the UFO beam is on in this frame: nothing falls
+  uint32_t deathCamTimer = 0;    // follows frameTime while no death camera runs
+  float globalColour[3] = {1, 1, 1};  // default draw colour, restored after tinted passes
+
+  // Game states of the frame. playerControl is the player model's own flag (mymd2).
+  int attractWalk = 0;      // the player walks on its own (menu)
+  int hudVisible = 0;
+  float menuFade = 0.0f;    // opacity of the menu image
+  int menuImageIndex = 1;   // 1 plain menu, 2..6 one item highlighted
+  int firstPerson = 0;
+  int ufoActive = 0;
+  float frameRandom1 = 0.0f, frameRandom2 = 0.0f;  // drawn once per frame
 };
 extern PlayState play;

@@ -1,0 +1,171 @@
+// OpenAL device, buffers and sources for the sound table, filled from our own WAV parser.
+#include "audio/sound.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alut.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "audio/wav_file.h"
+#include "platform/data_folder.h"
+#include "platform/platform.h"
+
+const SoundEntry soundTable[kSoundCount] = {
+    {"SOUNDS\\MHICCUP.WAV", false, 1.0f},
+    {"SOUNDS\\coin.WAV", false, 1.0f},
+    {"SOUNDS\\scream.WAV", false, 1.0f},
+    {"SOUNDS\\YIPPEE.WAV", false, 1.0f},
+    {"SOUNDS\\PAINYELL.WAV", false, 1.0f},
+    {"SOUNDS\\FALLSTRS.WAV", false, 1.0f},
+    {"SOUNDS\\HARDWOOD1.WAV", false, 1.0f},
+    {"SOUNDS\\BombLarge.WAV", false, 1.0f},
+    {"SOUNDS\\BombSmall.WAV", false, 1.0f},
+    {"SOUNDS\\fire1.WAV", false, 1.0f},
+    {"SOUNDS\\fire2.WAV", false, 1.0f},
+    {"SOUNDS\\LIGHTER1.WAV", false, 1.0f},
+    {"SOUNDS\\fuse.WAV", true, 1.0f},
+    {"SOUNDS\\yaratikaci1.WAV", false, 1.0f},
+    {"MUSIC\\blastwick1.WAV", true, 0.8f},
+    {"SOUNDS\\PowerUp.WAV", false, 1.0f},
+    {"SOUNDS\\16.WAV", true, 1.0f},
+    {"SOUNDS\\lazer3.WAV", false, 1.0f},
+    {"MUSIC\\BlastwickTrack01.WAV", true, 1.0f},
+};
+
+SoundState sound;
+
+namespace {
+
+void soundError(const char* text) {
+  platform().showMessage(text, "ERROR", MessageIcon::Information, true);
+}
+
+const char* const kRunOpenAlAgain = "RUN THE FILE -OpenALwEAX.exe- and TRY AGAIN";
+
+// The whole file, or false when it cannot be read or is too large for one OpenAL buffer.
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  bool ok = std::fseek(file, 0, SEEK_END) == 0;
+  const long length = ok ? std::ftell(file) : -1;
+  ok = length >= 0 && length <= INT_MAX && std::fseek(file, 0, SEEK_SET) == 0;
+  if (ok) {
+    bytes.resize(static_cast<size_t>(length));
+    ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  }
+  std::fclose(file);
+  return ok;
+}
+
+ALenum alFormat(const WavSamples& wav) {
+  if (wav.channels == 1) return wav.bitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
+  return wav.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
+}
+
+// The source of a table id, or 0 when the id is outside the table or no sources exist.
+ALuint sourceOf(int id) {
+  if (id < 0 || id >= kSoundCount) return 0;
+  return sound.soundSources[id];
+}
+
+void closeSoundDeviceAtExit() { alutExit(); }
+
+}  // namespace
+
+bool openSoundDevice() {
+  // The device stays open from the first startup on, so a later startup finds its context
+  // current; an error left from the last session's play calls is no fault of the device.
+  if (alcGetCurrentContext()) {
+    alGetError();
+    return true;
+  }
+  // The default device (the Windows build asked for DirectSound3D).
+  if (!alutInit(nullptr, nullptr) || alGetError() != AL_NO_ERROR) {
+    soundError("OpenALwEAX.exe i calisitirn !");
+    return false;
+  }
+  // Closed when the process ends, which spares us OpenAL Soft's complaint about an open device.
+  static bool closesAtExit = false;
+  if (!closesAtExit) closesAtExit = std::atexit(closeSoundDeviceAtExit) == 0;
+  return true;
+}
+
+bool createSoundBuffers() {
+  alGenBuffers(kSoundNamesMade, sound.soundBuffers);
+  if (alGetError() != AL_NO_ERROR) {
+    soundError(kRunOpenAlAgain);
+    return false;
+  }
+  return true;
+}
+
+void loadSoundFiles(const std::string& dataRoot) {
+  std::vector<uint8_t> bytes;
+  for (int k = 0; k < kSoundCount; ++k) {
+    const std::string logical = dataRoot + soundTable[k].path;
+    const std::string host = resolveDataPath(logical);
+    WavSamples wav;
+    if (host.empty() || !readFile(host, bytes) || !parseWav(bytes.data(), bytes.size(), wav)) {
+      // Not worth ending the game for: the sound stays silent, and whoever made the data
+      // folder can see why.
+      std::fprintf(stderr, "sound %d: %s is missing or not a PCM WAV file; it stays silent\n", k,
+                   logical.c_str());
+      continue;
+    }
+    if (wav.size == 0) continue;
+    alBufferData(sound.soundBuffers[k], alFormat(wav), wav.data, static_cast<ALsizei>(wav.size),
+                 wav.sampleRate);
+  }
+}
+
+bool createSoundSources() {
+  alGenSources(kSoundNamesMade, sound.soundSources);
+  if (alGetError() != AL_NO_ERROR) {
+    soundError(kRunOpenAlAgain);
+    return false;
+  }
+  for (int k = 0; k < kSoundCount; ++k) {
+    const ALuint source = sound.soundSources[k];
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(sound.soundBuffers[k]));
+    // Loop points a file may carry are ignored: looping comes from the table alone.
+    alSourcei(source, AL_LOOPING, soundTable[k].looping ? AL_TRUE : AL_FALSE);
+    alSourcef(source, AL_GAIN, soundTable[k].gain);
+    alSourcef(source, AL_PITCH, 1.0f);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSource3f(source, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+  }
+  return true;
+}
+
+void setSoundListener() {
+  alListener3f(AL_POSITION, 0.0f, 0.0f, 0.0f);
+  alListener3f(AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+  alListenerfv(AL_ORIENTATION, sound.listenerOrientation);
+}
+
+void releaseSound() {
+  if (sound.soundSources[0]) alDeleteSources(kSoundNamesMade, sound.soundSources);
+  if (sound.soundBuffers[0]) alDeleteBuffers(kSoundNamesMade, sound.soundBuffers);
+  for (int k = 0; k < kSoundNamesMade; ++k) sound.soundSources[k] = sound.soundBuffers[k] = 0;
+}
+
+void playSound(int id) {
+  if (const ALuint source = sourceOf(id)) alSourcePlay(source);
+}
+
+void stopSound(int id) {
+  if (const ALuint source = sourceOf(id)) alSourceStop(source);
+}
+
+bool isSoundPlaying(int id) {
+  const ALuint source = sourceOf(id);
+  if (!source) return false;
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING;
+}

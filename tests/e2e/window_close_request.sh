@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The window's close request (WM_DELETE_WINDOW) ends the program with 0.
+set -euo pipefail
+bindir=$1
+if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
+source "$(dirname "$0")/lib/common.bash"
+
+start "$bindir/blastwick"
+box=$(wait_titled "??????") || fail "no full-screen question"
+xdotool windowfocus --sync "$box" key Escape
+win=$(wait_titled "$TITLE") || fail "no game window"
+sleep 0.5
+"$bindir/tests/blastwick_xclose" "$win" || fail "could not send the close request"
+rc=$(wait_exit)
+[[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"
+echo "ok"

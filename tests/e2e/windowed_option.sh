@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# --windowed skips the question; --help and a bad option answer on the terminal.
+set -euo pipefail
+bindir=$1
+if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
+source "$(dirname "$0")/lib/common.bash"
+
+"$bindir/blastwick" --help | grep -q -- "--windowed" || fail "--help does not list the options"
+set +e
+"$bindir/blastwick" --frobnicate 2>"$OUT/bad"
+rc=$?
+set -e
+[[ $rc -ne 0 ]] || fail "a bad option exits 0"
+grep -q "unknown option" "$OUT/bad" && grep -q "Usage" "$OUT/bad" || fail "no clear message for a bad option"
+
+start "$bindir/blastwick_d" --windowed
+win=$(wait_titled "$TITLE") || fail "no game window"
+if xwininfo -root -tree | grep -q '"??????"'; then fail "the question was asked"; fi
+[[ "$(client_size "$win")" == "1024 768" ]] || fail "client size is $(client_size "$win")"
+xdotool windowfocus --sync "$win" keydown Escape
+rc=$(wait_exit)
+xdotool keyup Escape || true
+[[ "$rc" == "0" ]] || fail "exit code $rc"
+echo "ok"
