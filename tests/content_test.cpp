@@ -34,11 +34,16 @@ namespace {
 
 const char* kRoot = "C:\\zarvoni\\";
 
+// The build tree: from the environment when ctest gives it, else the folder above this test
+// program's own.
+fs::path binaryDir() {
+  const char* bin = std::getenv("BLASTWICK_BINARY_DIR");
+  return bin ? fs::path(bin) : fs::path(programDirectory()).parent_path();
+}
+
 // The folder the build generated, or "" when this build has no generator.
 std::string packFolder() {
-  const char* bin = std::getenv("BLASTWICK_BINARY_DIR");
-  if (!bin) return "";
-  fs::path data = fs::path(bin) / "data";
+  fs::path data = binaryDir() / "data";
   return fs::is_directory(data) ? data.string() : "";
 }
 
@@ -46,7 +51,7 @@ class ContentPack : public GlTest {
  protected:
   void SetUp() override {
     folder = packFolder();
-    if (folder.empty()) GTEST_SKIP() << "no generated data folder in BLASTWICK_BINARY_DIR";
+    if (folder.empty()) GTEST_SKIP() << "this build made no data folder";
     GlTest::SetUp();
     glx.compressedTexImage2D = reinterpret_cast<PFNGLCOMPRESSEDTEXIMAGE2DARBPROC>(
         os.glProcAddress("glCompressedTexImage2DARB"));
@@ -476,6 +481,7 @@ TEST_F(ContentPack, SoundsLoadAsSixteenBitPcmAndLoopsJoin) {
       {"SOUNDS\\16.WAV", true, 5, 40, AL_FORMAT_MONO16},           {"SOUNDS\\lazer3.WAV", false, 0.1f, 2, AL_FORMAT_MONO16},
       {"MUSIC\\BlastwickTrack01.WAV", true, 20, 40, AL_FORMAT_STEREO16},
   };
+  setenv("ALSOFT_DRIVERS", "null", 0);      // no sound card needed
   ASSERT_TRUE(alutInit(nullptr, nullptr));  // the loader wants a current context
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -526,8 +532,8 @@ std::map<std::string, std::vector<char>> readTree(const std::string& root) {
 
 TEST(ContentGenerator, TwoRunsGiveTheSameBytesUnderFortyMegabytes) {
   std::string folder = packFolder();
-  if (folder.empty()) GTEST_SKIP() << "no generated data folder in BLASTWICK_BINARY_DIR";
-  fs::path tool = fs::path(std::getenv("BLASTWICK_BINARY_DIR")) / "blastwick-content";
+  if (folder.empty()) GTEST_SKIP() << "this build made no data folder";
+  fs::path tool = binaryDir() / "blastwick-content";
   fs::path again = fs::temp_directory_path() / ("blastwick-content-" + std::to_string(::getpid()));
   fs::remove_all(again);
   ASSERT_EQ(std::system((tool.string() + " " + again.string()).c_str()), 0);
@@ -541,6 +547,23 @@ TEST(ContentGenerator, TwoRunsGiveTheSameBytesUnderFortyMegabytes) {
     total += bytes.size();
   }
   EXPECT_LT(total, 40u * 1024 * 1024);
+}
+
+TEST(ContentGenerator, PreviewDrawsEveryFileWithoutAMessage) {
+  std::string folder = packFolder();
+  if (folder.empty()) GTEST_SKIP() << "this build made no data folder";
+  fs::path tool = binaryDir() / "blastwick-preview";
+  fs::path sheet = fs::temp_directory_path() / ("blastwick-preview-" + std::to_string(::getpid()) + ".png");
+  ASSERT_EQ(std::system((tool.string() + " " + sheet.string() + " " + folder).c_str()), 0);
+  std::ifstream f(sheet, std::ios::binary);
+  std::vector<unsigned char> head(24);
+  f.read(reinterpret_cast<char*>(head.data()), 24);
+  fs::remove(sheet);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+  // Eight tiles across; at least two pages of six rows for the hundred and more files.
+  EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 1024);
+  EXPECT_GE((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 2 * 6 * 144);
 }
 
 }  // namespace

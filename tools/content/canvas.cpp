@@ -24,29 +24,6 @@ float lerp(float a, float b, float t) { return a + (b - a) * t; }
 Image::Image(int width, int height, Color fill)
     : w_(width), h_(height), px_(static_cast<size_t>(width) * height, fill) {}
 
-Color& Image::wrapped(int x, int y) {
-  x %= w_;
-  y %= h_;
-  if (x < 0) x += w_;
-  if (y < 0) y += h_;
-  return at(x, y);
-}
-
-Color Image::sample(float x, float y) const {
-  x -= 0.5f;
-  y -= 0.5f;
-  int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-  float fx = x - x0, fy = y - y0;
-  auto get = [&](int px, int py) {
-    px = std::clamp(px, 0, w_ - 1);
-    py = std::clamp(py, 0, h_ - 1);
-    return at(px, py);
-  };
-  Color top = mix(get(x0, y0), get(x0 + 1, y0), fx);
-  Color bottom = mix(get(x0, y0 + 1), get(x0 + 1, y0 + 1), fx);
-  return mix(top, bottom, fy);
-}
-
 void Image::blend(int x, int y, const Color& c, float k) {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
   Color& d = at(x, y);
@@ -147,7 +124,6 @@ uint32_t Random::next() {
 
 float Random::unit() { return (next() >> 8) / 16777215.0f; }
 float Random::range(float lo, float hi) { return lo + (hi - lo) * unit(); }
-int Random::below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
 
 namespace {
 

@@ -27,10 +27,6 @@ class Image {
   int height() const { return h_; }
   Color& at(int x, int y) { return px_[static_cast<size_t>(y) * w_ + x]; }
   const Color& at(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }
-  // Wraps around both edges, so tileable art can reach past them.
-  Color& wrapped(int x, int y);
-  // Bilinear sample at pixel coordinates (pixel centres at .5), clamped to the edges.
-  Color sample(float x, float y) const;
 
   // Composites c over the pixel with coverage k (0..1): c's alpha times k covers what was
   // there, and a transparent pixel takes on c's alpha.
@@ -70,7 +66,6 @@ class Random {
   uint32_t next();
   float unit();                       // 0..1
   float range(float lo, float hi);    // lo..hi
-  int below(int n);                   // 0..n-1
  private:
   uint32_t state_;
 };

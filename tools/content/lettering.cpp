@@ -29,12 +29,12 @@ FT_Face asFace(void* f) { return static_cast<FT_Face>(f); }
 }  // namespace
 
 Lettering::Lettering() {
-  file_ = findBoldSans();
+  std::string file = findBoldSans();
   FT_Library lib = nullptr;
-  if (file_.empty() || FT_Init_FreeType(&lib)) return;
+  if (file.empty() || FT_Init_FreeType(&lib)) return;
   library_ = lib;
   FT_Face face = nullptr;
-  if (FT_New_Face(lib, file_.c_str(), 0, &face)) return;
+  if (FT_New_Face(lib, file.c_str(), 0, &face)) return;
   face_ = face;
 }
 

@@ -15,7 +15,6 @@ class Lettering {
   Lettering& operator=(const Lettering&) = delete;
 
   bool ok() const { return face_ != nullptr; }
-  const std::string& fontFile() const { return file_; }
 
   // Advance width of the text at a given pixel height (the em size).
   float width(const std::string& text, float pixelHeight, float spacing = 0) const;
@@ -37,7 +36,6 @@ class Lettering {
 
   void* library_ = nullptr;  // FT_Library
   void* face_ = nullptr;     // FT_Face
-  std::string file_;
 };
 
 // Length of a polyline, and the point and direction at a distance along it.

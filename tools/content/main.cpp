@@ -1,16 +1,14 @@
 // blastwick-content: writes the game's complete data folder (textures, pictures, sounds,
 // object files and lists) from source. Same bytes on every run.
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <string>
 
 #include "art/art.h"
 
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: blastwick-content DATA_FOLDER\n");
+  std::fprintf(stderr,
+               "usage: blastwick-content DATA_FOLDER\n");
   return 2;
 }
 

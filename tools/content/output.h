@@ -13,7 +13,6 @@ class Output {
   std::string prepare(const std::string& relative);
   bool write(const std::string& relative, const std::vector<uint8_t>& bytes);
   bool write(const std::string& relative, const std::string& text);
-  const std::string& folder() const { return folder_; }
   bool ok() const { return ok_; }
   void fail(const std::string& what);
 

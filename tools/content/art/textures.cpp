@@ -420,12 +420,27 @@ const SkyFace kSkyFaces[6] = {
     {"DATA\\winter_east.dds", {{{1, -1, -1}, 0, 0}, {{1, -1, 1}, 1, 0}, {{1, 1, 1}, 1, 1}, {{1, 1, -1}, 0, 1}}},
 };
 
-// Height of the mountain ridge above the horizon in one horizontal direction.
-float ridge(float hx, float hz) {
-  float n = fbm3(hx * 1.6f + 10, 0.5f, hz * 1.6f + 10, 4, 41);
-  float fine = fbm3(hx * 9 + 3, 0.5f, hz * 9 + 3, 3, 43);
+// Height of a mountain ridge above the horizon in one horizontal direction; each range has
+// its own seed and height.
+float ridge(float hx, float hz, uint32_t seed, float height) {
+  float n = fbm3(hx * 1.6f + 10, 0.5f, hz * 1.6f + 10, 4, seed);
+  float fine = fbm3(hx * 9 + 3, 0.5f, hz * 9 + 3, 3, seed + 2);
   float sharp = 1 - std::fabs(2 * n - 1);
-  return 0.03f + 0.2f * sharp * sharp + 0.02f * fine;
+  return 0.02f + height * sharp * sharp + 0.015f * fine;
+}
+
+// One mountain range: snow above, rock streaks below, hazier the farther it is.
+void mountains(Color& c, float hx, float y, float hz, const Color& horizon, uint32_t seed, float height, float haze) {
+  float top = ridge(hx, hz, seed, height);
+  if (y <= -0.02f || y >= top) return;
+  float h = (y + 0.02f) / (top + 0.02f);
+  float rock = fbm3(hx * 30, y * 14, hz * 30, 4, seed + 5);
+  float snow = smoothstep(0.47f, 0.53f, rock + h * 0.3f);
+  Color m = mix(mix(rgb(84, 92, 110), rgb(126, 132, 150), rock), rgb(238, 243, 251), snow);
+  // Snow just under the crest is lit, lower slopes fall into blue shade.
+  m = mix(m, mix(m, rgb(140, 160, 200), 0.5f), smoothstep(0.85f, 0.3f, h));
+  m = mix(m, horizon, haze + (1 - haze) * 0.5f * (1 - h) * (1 - h));
+  c = mix(c, m, smoothstep(0.0f, 0.003f, top - y));
 }
 
 Color skyColor(Dir d) {
@@ -456,21 +471,8 @@ Color skyColor(Dir d) {
     c = mix(rgb(226, 234, 244), rgb(178, 196, 218), n * 0.6f + clamp01(-d.y) * 0.3f);
     c = mix(c, horizon, 1 - smoothstep(0.0f, 0.12f, -d.y));
   }
-  float top = ridge(hx, hz);
-  if (d.y > -0.02f && d.y < top) {
-    float h = (d.y + 0.02f) / (top + 0.02f);
-    // Bare rock shows in streaks running down the slopes; snow lies everywhere else.
-    float rock = fbm3(hx * 40, d.y * 8, hz * 40, 4, 29);
-    float snow = smoothstep(0.4f, 0.47f, rock + h * 0.25f);
-    Color m = mix(mix(rgb(84, 92, 108), rgb(126, 132, 148), rock), rgb(236, 242, 250), snow);
-    // Slopes turned away from the sun lie in blue shadow.
-    float side = fbm3(hx * 40 + 0.03f, d.y * 8, hz * 40, 4, 29) - rock;
-    m = mix(m, scaled(m, 0.8f) , clamp01(side * 30 + 0.5f) * 0.5f);
-    // The farther down the slope, the more haze.
-    m = mix(m, horizon, 0.7f * std::pow(1 - h, 1.5f));
-    float edge = smoothstep(0.0f, 0.004f, top - d.y);
-    c = mix(c, m, edge);
-  }
+  mountains(c, hx, d.y, hz, horizon, 41, 0.22f, 0.45f);  // the far range
+  mountains(c, hx, d.y, hz, horizon, 61, 0.11f, 0.0f);   // the near range
   return c;
 }
 
