@@ -273,7 +273,7 @@ void goblin(Output& out) {
     for (int k = 0; k < 2; ++k) at(p, ear[k]).spread = 10 * flap * outward(k);
     at(p, f.b.upperArm[1]).swing += 10;
     at(p, f.b.foreArm[1]).swing = 55 + (mo == Motion::Stand ? 10 * wave(t * 2) : 0);
-    at(p, clubPart).swing = mo == Motion::Hit ? -40 * pulse(t, 0.25f) : 0;
+    at(p, clubPart).swing = mo == Motion::Hit ? -40 * pulse(t, 0.25f) : mo == Motion::Death ? -80 * t : 0;
     return p;
   };
   writeModel(out, "MD2s\\goblin\\goblin.md2", creatureFile(r, pose));
@@ -370,10 +370,10 @@ void dancer(Output& out) {
 // under the dome and a big nozzle for a mouth.
 void hydrant(Output& out) {
   Rig r(kFloor);
-  Mesh barrel = lathe({0, 0, 0}, {{0, 0}, {7.5f, 0}, {7.5f, 2}, {5.6f, 2.5f}, {5.6f, 15.5f}, {6.8f, 16}, {6.8f, 17.5f}, {5.6f, 18},
-                                  {4.5f, 20.5f}, {2.5f, 22}, {0, 22.5f}},
+  Mesh barrel = lathe({0, 0, 0}, {{0, 0}, {7.5f, 0}, {7.5f, 2}, {5.6f, 2.5f}, {5.6f, 6.5f}, {5.6f, 10.5f}, {5.6f, 15.5f},
+                                  {6.8f, 16}, {6.8f, 17.5f}, {5.6f, 18}, {4.5f, 20.5f}, {2.5f, 22}, {0, 22.5f}},
                       10, skin::kHide);
-  projectFront(barrel, skin::kHeadFront, {0, 11.5f, 0}, 5.5f, 5.5f, 4.2f);
+  projectFront(barrel, skin::kHeadFront, {0, 11.5f, 0}, 5.5f, 5, 4.2f);
   int body = r.add(-1, {0, kFloor + 5, 0}, barrel);
   r.add(body, {0, 22, 0}, tube({0, 0, 0}, {0, 2.5f, 0}, 1.6f, 1.6f, 6, skin::kExtra));
   int mouth = r.add(body, {5, 7.5f, 0}, tube({0, 0, 0}, {3, 0, 0}, 2.6f, 2.4f, 8, skin::kExtra));

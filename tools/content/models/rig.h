@@ -32,8 +32,6 @@ class Rig {
   // for a root part). Parents come first. Returns the part's index.
   int add(int parent, Vec3 joint, const Mesh& mesh);
   Pose rest() const;
-  size_t size() const { return parts_.size(); }
-  float floor() const { return floor_; }
 
   // Where every part lies in a pose, after grounding and centring.
   std::vector<Xform> place(const Pose& pose) const;

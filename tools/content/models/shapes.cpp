@@ -12,8 +12,8 @@ Vec2 at(SkinRect r, float fs, float ft) { return {r.s0 + (r.s1 - r.s0) * fs, r.t
 Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
 Vec3 unit(Vec3 a) {
-  float l = length(a);
-  return l > 0 ? a * (1 / l) : Vec3{0, 1, 0};
+  float l = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+  return l > 0 ? Vec3{a.x / l, a.y / l, a.z / l} : Vec3{0, 1, 0};
 }
 
 }  // namespace
@@ -21,15 +21,11 @@ Vec3 unit(Vec3 a) {
 Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Vec3 operator*(Vec3 a, float k) { return {a.x * k, a.y * k, a.z * k}; }
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-float length(Vec3 a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
 
-Vec3 Xform::turn(Vec3 v) const {
-  return {r[0][0] * v.x + r[0][1] * v.y + r[0][2] * v.z, r[1][0] * v.x + r[1][1] * v.y + r[1][2] * v.z,
-          r[2][0] * v.x + r[2][1] * v.y + r[2][2] * v.z};
+Vec3 Xform::apply(Vec3 p) const {
+  return {r[0][0] * p.x + r[0][1] * p.y + r[0][2] * p.z + t.x, r[1][0] * p.x + r[1][1] * p.y + r[1][2] * p.z + t.y,
+          r[2][0] * p.x + r[2][1] * p.y + r[2][2] * p.z + t.z};
 }
-
-Vec3 Xform::apply(Vec3 p) const { return turn(p) + t; }
 
 Xform operator*(const Xform& a, const Xform& b) {
   Xform c;

@@ -11,16 +11,13 @@
 Vec3 operator+(Vec3 a, Vec3 b);
 Vec3 operator-(Vec3 a, Vec3 b);
 Vec3 operator*(Vec3 a, float k);
-Vec3 lerp(Vec3 a, Vec3 b, float t);
-float length(Vec3 a);
 
-// A rotation matrix and a translation: p -> r p + t.
+// A linear map (turns, and the scaling of squashed parts) and a translation: p -> r p + t.
 struct Xform {
   float r[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   Vec3 t{0, 0, 0};
 
   Vec3 apply(Vec3 p) const;
-  Vec3 turn(Vec3 v) const;  // rotation only
 };
 Xform operator*(const Xform& a, const Xform& b);  // b first, then a
 Xform moved(Vec3 t);
@@ -29,7 +26,7 @@ Xform moved(Vec3 t);
 Xform aboutZ(float degrees);
 Xform aboutX(float degrees);
 Xform aboutY(float degrees);
-Xform scaledBy(Vec3 k);  // a diagonal matrix; kept in the same record for simplicity
+Xform scaledBy(Vec3 k);
 
 Mesh transformed(const Mesh& mesh, const Xform& x);
 
