@@ -238,7 +238,7 @@ TEST_F(ModelPack, EveryPlayedRangeMoves) {
       float most = 0;
       for (int f = r.first + 1; f <= r.last; ++f)
         most = std::max(most, largestMove((*m.frameVertices)[static_cast<size_t>(r.first)], (*m.frameVertices)[static_cast<size_t>(f)]));
-      EXPECT_GT(most, 2.0f) << "range " << c.ranges[k].first << "-" << c.ranges[k].last;
+      EXPECT_GT(most, 1.5f) << "range " << c.ranges[k].first << "-" << c.ranges[k].last;
     }
     m.releaseFrames();
   }
@@ -260,6 +260,26 @@ TEST_F(ModelPack, CarriedModelsStayInTheHand) {
           << "kept frame " << f;
     carrier.releaseFrames();
     item.releaseFrames();
+  }
+}
+
+// Out of a shot the game steps the guns at 4 frames a second and the player at 24 (the ranges are
+// set on both together), so within a range a gun may show any of its frames over any of the
+// player's: it may wander only a little from the hand.
+TEST_F(ModelPack, GunsWanderLittleWhenTheirClockRunsApart) {
+  for (const char* name : {"laser gun", "machine gun"}) {
+    SCOPED_TRACE(name);
+    Md2Model gun;
+    ASSERT_TRUE(load(gun, caseNamed(name)));
+    for (int k : {0, 1, 3}) {  // stand, run, jump
+      const AnimRange& r = gun.playRanges[k];
+      float most = 0;
+      for (int a = r.first; a <= r.last; ++a)
+        for (int b = a + 1; b <= r.last; ++b)
+          most = std::max(most, largestMove((*gun.frameVertices)[static_cast<size_t>(a)], (*gun.frameVertices)[static_cast<size_t>(b)]));
+      EXPECT_LT(most, 4.0f) << "range " << k;
+    }
+    gun.releaseFrames();
   }
 }
 

@@ -34,7 +34,9 @@ Player buildPlayer() {
   return p;
 }
 
-// The right arm holds the gun forward at chest height; the muzzle stays inside the cell.
+// The right arm holds the gun forward at chest height; the muzzle stays inside the cell. Out of
+// a shot the game runs the guns' clock at 4 frames a second against the player's 24, so a gun
+// may show another frame than the player: the gun hand moves little then.
 void holdGun(const Player& p, Pose& pose, float raise) {
   pose.joints[static_cast<size_t>(p.body.upperArm[kRight])].swing = 18 + raise;
   pose.joints[static_cast<size_t>(p.body.upperArm[kRight])].spread = -4;
@@ -68,8 +70,8 @@ Timeline playerTimeline(const Player& p) {
   Timeline tl(kFrames, rest);
   tl.set(0, 39, "stand", true, [&](float t) {
     Pose pose = idlePose(b, p.gait, t);
-    holdGun(p, pose, 8 * wave(t * 2));
-    pose.joints[static_cast<size_t>(p.body.torso)].twist = 6 * wave(t);
+    holdGun(p, pose, 4 * wave(t * 2));
+    pose.joints[static_cast<size_t>(p.body.torso)].twist = 4 * wave(t);
     return pose;
   });
   tl.set(40, 45, "run", true, [&](float t) {
@@ -84,8 +86,8 @@ Timeline playerTimeline(const Player& p) {
   tl.set(46, 53, "shoot", true, [&](float t) { return shootPose(p, t); });
   tl.set(66, 71, "jump", true, [&](float t) {
     Pose pose = jumpPose(b, p.gait, t);
-    holdGun(p, pose, 8 * wave(t));
-    pose.joints[static_cast<size_t>(b.torso)].twist = 12 * wave(t);
+    holdGun(p, pose, 4 * wave(t));
+    pose.joints[static_cast<size_t>(b.torso)].twist = 5 * wave(t);
     pose.joints[static_cast<size_t>(b.torso)].swing = 0;  // upright, to keep the gun in the cell
     return pose;
   });
