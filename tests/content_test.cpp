@@ -563,6 +563,7 @@ TEST(ContentGenerator, PreviewDrawsEveryFileWithoutAMessage) {
   std::vector<unsigned char> head(24);
   f.read(reinterpret_cast<char*>(head.data()), 24);
   fs::remove(sheet);
+  EXPECT_TRUE(fs::remove(sheet.string().substr(0, sheet.string().size() - 4) + "_models.png"));  // the model sheet
   ASSERT_TRUE(f);
   EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
   // Eight tiles across; at least two pages of six rows for the hundred and more files.

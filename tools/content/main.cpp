@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "art/art.h"
+#include "models/models.h"
 
 namespace {
 
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
   makeSounds(out);
   makeMusic(out);
   makeMeshes(out);
+  makeModels(out);
   return out.ok() ? 0 : 1;
 }

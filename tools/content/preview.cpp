@@ -1,6 +1,7 @@
 // blastwick-preview: a contact sheet of every texture, picture and object mesh of a data
 // folder, loaded with the program's own loaders and drawn in an offscreen GL context. Pages
 // of 8 x 6 tiles are drawn in a 1024 x 768 window and stacked; labels are lettered afterwards.
+// The animated models go on a second sheet beside it, SHEET_models.png.
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -19,6 +20,7 @@
 #include "assets/textures.h"
 #include "canvas.h"
 #include "lettering.h"
+#include "models/model_sheet.h"
 #include "platform/data_folder.h"
 #include "platform/sdl_platform.h"
 #include "png_writer.h"
@@ -277,14 +279,18 @@ bool writePreview(const std::string& dataFolder, const std::string& pngPath) {
     font.draw(sheet, name, (k % kColumns) * kTile + 3.0f, (page * kRows + k / kColumns) * cellH + kTile + 12.0f, 10,
               rgb(230, 230, 230));
   }
+  Image models = modelSheet(font);
   setDataFolder("");
   os.closeWindow();
   setPlatform(nullptr);
   std::ofstream f(pngPath, std::ios::binary);
   std::vector<uint8_t> png = encodePng(sheet.bytes(), sheet.width(), sheet.height());
   f.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  std::ofstream g(pngPath.substr(0, pngPath.rfind(".png")) + "_models.png", std::ios::binary);
+  png = encodePng(models.bytes(), models.width(), models.height());
+  g.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   if (os.messages) std::fprintf(stderr, "blastwick-content: %d loader messages\n", os.messages);
-  return static_cast<bool>(f) && os.messages == 0;
+  return static_cast<bool>(f) && static_cast<bool>(g) && os.messages == 0;
 }
 
 }  // namespace
