@@ -20,6 +20,7 @@
 #include "assets/textures.h"
 #include "audio/sound.h"
 #include "game/actors.h"
+#include "game/bombs.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/data_folder.h"
@@ -266,6 +267,7 @@ int startup(RenderWindow& window, int* keyState) {
   loadActors();
   clearStartCells();
   fillModelPaths();
+  startBombs();
   startPlayer();
   setPointAttenuation(0.000022f, 0.000022f, 0.000022f);
   if (!startSound()) return 0;

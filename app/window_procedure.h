@@ -40,7 +40,8 @@ enum class CommandGroup {
   MapFile,        // F1, F2
   EditorMode,     // F3..F11, TAB, keypad + - * /
   ViewToggle,     // HOME
-  Action,         // SPACE, CTRL
+  Action,         // SPACE: bombs
+  Push,           // CTRL: box pushing
   WeaponSelect,   // '1'..'5'
   Count
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 Vector3 operator+(const Vector3& a, const Vector3& b) {
@@ -96,3 +97,5 @@ void buildTrigTables() {
   for (int i = 0; i <= 360; ++i) sinTable[i] = std::sin(static_cast<float>(i) / 57.29578f);
   for (int i = 0; i <= 360; ++i) cosTable[i] = std::cos(static_cast<float>(i) / 57.29578f);
 }
+
+float randomUnit() { return static_cast<float>(std::rand() & 32767) / 32767.0f; }

@@ -30,6 +30,9 @@ bool isWithin(const Vector3& a, float r, const Vector3& b);
 float angleBetween(const Vector3& a, const Vector3& b);
 float absolute(float v);
 
+// A fresh pseudo-random number in 0..1 from the C library's generator, 15 bits deep.
+float randomUnit();
+
 struct Point2 {
   float x, y;
 };

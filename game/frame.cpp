@@ -4,14 +4,15 @@
 
 #include <GL/gl.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/shell.h"
 #include "app/window_procedure.h"
+#include "assets/math.h"
 #include "audio/sound.h"
 #include "assets/camera.h"
 #include "game/actors.h"
+#include "game/bombs.h"
 #include "game/menu.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
@@ -55,8 +56,6 @@ void sendKeyPress(int key) {
 void repeatF10() {
   if (platform().keyHeld(vk::F10)) sendKeyPress(vk::F10);
 }
-
-float randomUnit() { return static_cast<float>(std::rand() & 32767) / 32767.0f; }
 
 void drawFrameRandoms() {
   play.frameRandom1 = randomUnit();
@@ -142,10 +141,16 @@ void gameFrame() {
   extractFrustum();  // what was drawn before this culled with the last frame's view
   gunsFollowPlayer();
   recoverFromShooting();
+  updateArmedBomb();
+  revealWarpGates();
+  drawWarpGates();
   drawPlayer();
   drawMarkerLines(player.attractFacing, player.attractToTarget);
+  burnPlayer();
   updateDeathThrow();
   swingCameraOffset();
+  updateFire();
+  drawFire();
   updateShadowHeight();
   drawShadow();
   updateUfoBeam();

@@ -12,6 +12,7 @@ struct PlayState {
   float boxFallStep = 0.75f;
   int blinkDuration = 6000;
   int remainingCreatures = 1;
+  int remainingGates = 0;  // lowered by every warp gate a blast reveals
   int landingAllowed = 1;
   int showWeaponHud = 1;
   int editorActive = 1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <AL/al.h>
+#include <AL/alc.h>
 #include <AL/alut.h>
 
 #include <unistd.h>
@@ -481,8 +482,12 @@ TEST_F(ContentPack, SoundsLoadAsSixteenBitPcmAndLoopsJoin) {
       {"SOUNDS\\16.WAV", true, 5, 40, AL_FORMAT_MONO16},           {"SOUNDS\\lazer3.WAV", false, 0.1f, 2, AL_FORMAT_MONO16},
       {"MUSIC\\BlastwickTrack01.WAV", true, 20, 40, AL_FORMAT_STEREO16},
   };
-  setenv("ALSOFT_DRIVERS", "null", 0);      // no sound card needed
-  ASSERT_TRUE(alutInit(nullptr, nullptr));  // the loader wants a current context
+  setenv("ALSOFT_DRIVERS", "null", 0);  // no sound card needed
+  // The loader wants a current context; a game started by an earlier test keeps its own open.
+  const bool ownContext = alcGetCurrentContext() == nullptr;
+  if (ownContext) {
+    ASSERT_TRUE(alutInit(nullptr, nullptr));
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ALenum format = 0;
@@ -514,7 +519,7 @@ TEST_F(ContentPack, SoundsLoadAsSixteenBitPcmAndLoopsJoin) {
       EXPECT_LT(std::abs(s[frames * channels - 1]), 200) << "ends in silence";
     std::free(data);
   }
-  alutExit();
+  if (ownContext) alutExit();
 }
 
 // ---- The pack as a whole ------------------------------------------------------------------

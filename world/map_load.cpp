@@ -11,6 +11,7 @@
 #include "app/window_procedure.h"
 #include "assets/file_bytes.h"
 #include "game/actors.h"
+#include "game/bombs.h"
 #include "game/play_state.h"
 #include "platform/platform.h"
 #include "world/elements.h"
@@ -404,6 +405,7 @@ void clearWorldForLoad() {
   world.powerUps.clear();
   world.spikes.clear();
   world.golds.clear();
+  clearBlastLists();
   world.currentSpike = world.currentGold = world.currentCreature = -1;
   world.gateModels.clear();
   world.boxMovers.clear();

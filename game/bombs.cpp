@@ -1,0 +1,358 @@
+// Bombs and fire: placement under Space, the blast worked out along the grid at once, the armed
+// bomb, its detonation, the warp gates it reveals, fire damage to the player, and the fire
+// columns that rise and sink over the burning cells for five seconds.
+#include "game/bombs.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+
+#include "app/resources.h"
+#include "app/shell.h"
+#include "assets/gl_extensions.h"
+#include "audio/sound.h"
+#include "game/actors.h"
+#include "game/play_state.h"
+#include "game/player.h"
+#include "platform/keys.h"
+#include "world/world.h"
+
+BombState bombState;
+
+namespace {
+
+constexpr float facingThreshold = 0.7071067f;
+constexpr uint32_t burnTime = 5000;    // ms a blast's cells burn
+constexpr uint32_t growthTime = 3999;  // the fire rises until then, and sinks afterwards
+constexpr uint32_t fireStepMs = 5;     // the fire's height changes at most this often
+constexpr int fireTexture = 6;         // "DATA\fire.dds"
+
+// The four directions of a blast, in the order every blast rule walks them: +x, -x, +z, -z.
+constexpr int blastDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+uint32_t since(uint32_t then) { return shell.frameTime - then; }
+
+bool insideMap(int x, int z) { return x >= 0 && z >= 0 && x < mapSizeX && z < mapSizeZ; }
+
+Cell* bombCellMarks() {
+  const BombState& b = bombState;
+  return cellAt(b.bombCell[0], b.bombCell[2], b.bombCell[1]);
+}
+
+// The cell in front of the player for his facing; a later test overrides an earlier one, and
+// a facing that matches none (a diagonal) leaves the last bomb's cell as it was.
+void pickTargetCell() {
+  const float dx = mymd2.direction.x(), dz = mymd2.direction.z();
+  const float t = facingThreshold;
+  int step[2] = {0, 0};
+  bool matched = false;
+  auto match = [&](bool holds, int stepX, int stepZ) {
+    if (!holds) return;
+    step[0] = stepX;
+    step[1] = stepZ;
+    matched = true;
+  };
+  match(dx > t && dz < t, 1, 0);
+  match(dx < t && dz > t, 0, 1);
+  match(dx < -t && dz < t, -1, 0);
+  match(dx > -t && dz < -t, 0, -1);
+  int* cell = bombState.bombCell;
+  if (matched) {
+    cell[0] = mymd2.cellX + step[0];
+    cell[1] = mymd2.cellZ + step[1];
+  }
+  cell[2] = mymd2.cellLevel;
+}
+
+// A bomb needs an open cell on the map with a floor under it: the ground or something solid.
+bool canHoldBomb(int x, int level, int z) {
+  const Cell* target = cellAt(x, level, z);
+  if (!insideMap(x, z) || !target || target->solid) return false;
+  if (level < 1) return true;
+  const Cell* below = cellAt(x, level - 1, z);
+  return below && below->solid;
+}
+
+// The bomb's own row is always kept, so the blast around it stops one row short of the cap.
+void addFireCell(int x, int level, int z, int offsetX, int offsetZ, bool bombsOwn) {
+  BombState& b = bombState;
+  const size_t room = bombsOwn ? fireRows : fireRows - 1;
+  if (b.fireCells.size() >= room) return;
+  b.fireCells.push_back({x, level, z});
+  b.fireOffsets.push_back({-offsetX, level, -offsetZ});
+}
+
+// Fire runs out along each axis up to the range. A solid cell closes its direction; from the
+// first solid cell on, a run of explodable boxes is destroyed until anything else breaks the
+// chain for good. An open cell without a floor under it neither burns nor closes the way.
+void computeBlast() {
+  BombState& b = bombState;
+  const int bx = cellOf(b.bombPos.x()), level = cellOf(b.bombPos.y()), bz = cellOf(b.bombPos.z());
+  bool open[4] = {true, true, true, true};
+  bool chain[4] = {true, true, true, true};
+  for (int k = 1; k <= b.bombRange; ++k) {
+    for (int d = 0; d < 4; ++d) {
+      const int x = bx + k * blastDirections[d][0], z = bz + k * blastDirections[d][1];
+      Cell* c = insideMap(x, z) ? cellAt(x, level, z) : nullptr;
+      if (!c) continue;
+      if (c->solid || !open[d]) {
+        open[d] = false;
+        if (c->explodable && chain[d]) {
+          b.destroyedBoxes.push_back(c->boxIndex);
+        } else {
+          chain[d] = false;
+        }
+        continue;
+      }
+      const Cell* below = cellAt(x, level - 1, z);
+      if (level == 0 || (below && below->solid)) {
+        addFireCell(x, level, z, k * blastDirections[d][0], k * blastDirections[d][1], false);
+      }
+    }
+  }
+  addFireCell(bx, level, bz, 0, 0, true);
+  b.fireCellCount = static_cast<int>(b.fireOffsets.size());
+}
+
+// Each column stands at a random spot of the bomb's cell; every burning cell repeats it.
+void placeFireColumns() {
+  BombState& b = bombState;
+  for (int j = 0; j < fireColumnCount; ++j) {
+    FireColumn& col = b.fireColumns[j];
+    col.baseX = b.bombPos.x() - 20 + 40 * randomUnit();
+    col.baseY = b.bombPos.y();
+    col.baseZ = b.bombPos.z() - 20 + 40 * randomUnit();
+    for (int i = 0; i < b.fireCellCount; ++i) {
+      const FireCell& o = b.fireOffsets[i];
+      b.firePoints[i][j] = vec3(col.baseX - 40.0f * o.x, col.baseY, col.baseZ - 40.0f * o.z);
+    }
+  }
+}
+
+void detonate() {
+  BombState& b = bombState;
+  if (b.remotePlaced && play.weapon == 2) play.remoteBombs -= 1;
+  b.bombArmed = 0;
+  b.fireActive = 1;
+  b.exploding = 1;
+  bombModel.forceAnimation(0);
+  for (const FireCell& f : b.fireCells) {
+    if (Cell* c = cellAt(f.x, f.level, f.z)) c->fire = 1;
+  }
+}
+
+// The gate's model rises from the object's place, its marker stops, and the object is gone
+// for good: its cross is open ground and no longer marks a gate, so no later blast finds it.
+void revealGate(int object) {
+  if (object < 0 || object >= static_cast<int>(world.mapObjects.size())) return;
+  ObjectDef& o = world.mapObjects[object];
+  const int g = object < maxMapObjects ? world.objectGateQuad[object] : -1;
+  if (g >= 0 && g < static_cast<int>(world.gateModels.size())) {
+    Md2Model& gate = world.gateModels[g];
+    gate.position = o.position - vec3(0, 25, 0);
+    gate.active = 1;
+  }
+  if (g >= 0 && g < static_cast<int>(world.gateQuads.size())) world.gateQuads[g].visible = 0;
+  o.active = 0;
+  play.remainingGates -= 1;
+  clearObjectCross(object);
+}
+
+void riseColumns() {
+  BombState& b = bombState;
+  for (int j = 0; j < fireColumnCount; ++j) {
+    FireColumn& col = b.fireColumns[j];
+    if (b.bombPos.y() + 30 < b.firePoints[0][j].y()) {
+      for (int i = 0; i < b.fireCellCount; ++i) b.firePoints[i][j].y() = b.bombPos.y();
+      col.factor = randomUnit();
+    }
+    for (int i = 0; i < b.fireCellCount; ++i) b.firePoints[i][j].y() += col.riseSpeed * col.factor;
+  }
+}
+
+void sinkColumns() {
+  BombState& b = bombState;
+  for (int j = 0; j < fireColumnCount; ++j) {
+    FireColumn& col = b.fireColumns[j];
+    col.factor = randomUnit();
+    for (int i = 0; i < b.fireCellCount; ++i) b.firePoints[i][j].y() -= col.riseSpeed * col.factor;
+  }
+}
+
+void putOutFire() {
+  BombState& b = bombState;
+  for (const FireCell& f : b.fireCells) {
+    if (Cell* c = cellAt(f.x, f.level, f.z)) c->fire = 0;
+  }
+  for (auto& row : b.firePoints) {
+    for (Vector3& p : row) p.y() = b.bombPos.y();
+  }
+  clearBlastLists();
+  b.fireActive = 0;
+  b.bombReady = 1;
+}
+
+KeyResult spaceCommand(int key) { return key == vk::Space ? placeBomb() : KeyResult::Continue; }
+
+}  // namespace
+
+void startBombs() {
+  bombState = BombState{};
+  // A column rises by its share of the rise speed; a share of 0 would leave the first fire flat.
+  for (FireColumn& col : bombState.fireColumns) col.factor = randomUnit();
+  setKeyCommand(CommandGroup::Action, spaceCommand);
+}
+
+KeyResult placeBomb() {
+  BombState& b = bombState;
+  const bool remote = play.weapon == 2;
+  if (play.weapon != 1 && !remote) return KeyResult::Continue;
+  if ((remote ? play.remoteBombs : play.bombs) <= 0 || !b.bombReady) return KeyResult::Continue;
+  if (remote && b.bombArmed && b.fuseMs == REMOTE_FUSE) {
+    b.fuseMs = 0.0f;  // goes off in the next frame
+    b.bombReady = 0;
+    return KeyResult::EndPress;
+  }
+  // One bomb at a time: the BOMB waits while a remote bomb lies armed.
+  if (b.bombArmed) return KeyResult::Continue;
+  if (remote) {
+    b.fuseMs = REMOTE_FUSE;
+  } else {
+    play.bombs -= 1;  // spent even if the target refuses it
+    b.fuseMs = 3000.0f;
+  }
+  pickTargetCell();
+  if (!canHoldBomb(b.bombCell[0], b.bombCell[2], b.bombCell[1])) return KeyResult::EndPress;
+  playSound(kSoundLighter);
+  playSound(kSoundFuse);
+  b.bombPos = vec3(b.bombCell[0] * cellSize + 20, mymd2.position.y() - 15, b.bombCell[1] * cellSize + 20);
+  bombModel.position = b.bombPos;
+  if (!remote) b.bombReady = 0;  // a remote bomb keeps it for the Space that sets it off
+  b.bombArmed = 1;
+  b.remotePlaced = remote ? 1 : 0;
+  computeBlast();
+  placeFireColumns();
+  return KeyResult::Continue;
+}
+
+void updateArmedBomb() {
+  BombState& b = bombState;
+  if (!b.bombArmed) {
+    b.placedTime = shell.frameTime;
+    return;
+  }
+  if (Cell* c = bombCellMarks()) c->solid = 1;
+  // The model keeps the bomb's cell: from its lowered height alone it would count itself a
+  // level down on a box and sink through it, one level a frame.
+  Vector3& p = bombModel.position;
+  p = vec3(static_cast<float>(static_cast<int>(p.x())), static_cast<float>(static_cast<int>(p.y())) - 15,
+           static_cast<float>(static_cast<int>(p.z())));
+  bombModel.cellX = b.bombCell[0];
+  bombModel.cellZ = b.bombCell[1];
+  bombModel.cellLevel = b.bombCell[2];
+  bombModel.recomputeCell = 0;
+  bombModel.updateAndDraw();
+  b.detonationTime = shell.frameTime;
+  if (static_cast<float>(since(b.placedTime)) > b.fuseMs) detonate();
+}
+
+// In the detonation frame each direction, from the bomb's own cell out to the range, reveals
+// the first warp gate it meets; solid cells do not hide a gate.
+void revealWarpGates() {
+  const BombState& b = bombState;
+  if (!b.exploding) return;
+  const int bx = cellOf(b.bombPos.x()), level = cellOf(b.bombPos.y()), bz = cellOf(b.bombPos.z());
+  for (const auto& d : blastDirections) {
+    for (int k = 0; k <= b.bombRange; ++k) {
+      const int x = bx + k * d[0], z = bz + k * d[1];
+      const Cell* c = insideMap(x, z) ? cellAt(x, level, z) : nullptr;
+      if (!c || !c->hasGate) continue;
+      revealGate(c->gateObject);
+      break;
+    }
+  }
+}
+
+// A revealed gate plays its opening once; hidden ones are inactive and draw nothing.
+void drawWarpGates() {
+  for (Md2Model& gate : world.gateModels) {
+    if (!gate.isAnimationFinished(0)) gate.updateAndDraw();
+  }
+}
+
+// The blast itself costs a life; standing in the fire afterwards costs health every frame.
+void burnPlayer() {
+  const Cell* c = cellAt(mymd2.cellX, mymd2.cellLevel, mymd2.cellZ);
+  if (!c || !c->fire || player.blinking) return;
+  if (bombState.exploding) {
+    playSound(kSoundPainYell);
+    if (player.playerDead) {
+      play.lives -= 1;
+    } else {
+      loseLife();
+    }
+    return;
+  }
+  mymd2.Hak -= 1;
+  if (!isSoundPlaying(kSoundFireHurt)) playSound(kSoundFireHurt);
+}
+
+void updateFire() {
+  BombState& b = bombState;
+  if (!b.fireActive) return;
+  const uint32_t t = since(b.detonationTime);
+  if (Cell* c = bombCellMarks()) c->solid = 0;
+  stopSound(kSoundFuse);
+  if (!isSoundPlaying(kSoundBombSmall) && b.exploding) {
+    playSound(kSoundBombSmall);
+    playSound(kSoundFire1);
+    playSound(kSoundFire2);
+  }
+  setPointAttenuation(0.00002f, 0.0001f, 0.00002f);
+  if (t <= growthTime) {
+    if (play.menuActive) play.menuFade = std::min(play.menuFade + 0.025f, 1.0f);
+    b.exploding = 0;
+    b.fireGrowTime = shell.frameTime;
+    if (t > fireStepMs) b.fireHeight = std::min(b.fireHeight + 4, fireColumnCount);
+    riseColumns();
+  } else if (t <= burnTime) {
+    if (since(b.fireGrowTime) > fireStepMs) b.fireHeight -= 1;
+    if (b.fireHeight < 0) {
+      b.fireHeight = 0;
+      stopSound(kSoundFire2);
+    }
+    sinkColumns();
+  } else {
+    putOutFire();
+  }
+}
+
+// The points go out row by row, each burning cell's row in turn, as the fire grows.
+void drawFire() {
+  const BombState& b = bombState;
+  if (!b.fireActive) return;
+  const int count = std::clamp(b.fireCellCount, 0, fireRows) * std::clamp(b.fireHeight, 0, fireColumnCount);
+  if (count == 0) return;
+  glBindTexture(GL_TEXTURE_2D, res.textureTable[fireTexture]);
+  glColor3f(1.0f, 0.4f, 0.0f);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glEnable(GL_POINT_SPRITE_ARB);
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);  // point sprites make their own
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, &b.firePoints[0][0]);
+  glDrawArrays(GL_POINTS, 0, count);
+  glPopClientAttrib();
+  glDisable(GL_POINT_SPRITE_ARB);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glColor3fv(play.globalColour);
+}
+
+void clearBlastLists() {
+  bombState.destroyedBoxes.clear();
+  bombState.fireCells.clear();
+  bombState.fireOffsets.clear();
+}
