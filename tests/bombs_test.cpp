@@ -8,12 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "app/entry.h"
-#include "app/startup.h"
 #include "app/window_procedure.h"
 #include "audio/sound.h"
 #include "game/actors.h"
@@ -24,7 +21,6 @@
 #include "platform/keys.h"
 #include "play_fixture.h"
 #include "world/map_load.h"
-#include "world_fixture.h"
 
 namespace {
 
@@ -561,48 +557,14 @@ TEST_F(BombTest, FirePointsDrawAsOrangeSprites) {
 
 // The menu's attract scene on the generated start level: the player walks to cell x 2, drops
 // its bomb there, and the menu picture fades in while that bomb's fire grows.
-class AttractBomb : public GlTest {
- protected:
-  void SetUp() override {
-    const char* bin = std::getenv("BLASTWICK_BINARY_DIR");
-    folder = std::string(bin ? bin : "") + "/data";
-    if (!bin || !std::filesystem::exists(folder + "/buz1a.las")) GTEST_SKIP() << "no generated maps";
-    GlTest::SetUp();
-    opened = true;
-    resetWorld();
-    player = PlayerState{};
-    input = InputState{};
-    setDataFolder(folder);
-    shell.dataRoot = "C:\\zarvoni\\";
-    window = RenderWindow{};
-    window.keyState = input.keyState;
-    window.visible = 1;
-    os.clock = 1000;
-    shell.frameTime = os.clock;
-    ASSERT_EQ(startup(window, input.keyState), 1);
-    started = true;
-    ASSERT_TRUE(loadMap(folder + "/buz1a.las"));
-  }
-  void TearDown() override {
-    if (!opened) return;
-    if (started) shutdown();
-    resetWorld();
-    setDataFolder("");
-    GlTest::TearDown();
-  }
-  void frame(uint32_t ms) {
-    os.clock += ms;
-    PlatformEvent event;
-    while (os.pollEvent(event)) windowProcedure(window, event);
-    runFrame(window);
-  }
-
-  std::string folder;
-  RenderWindow window;
-  bool opened = false, started = false;
-};
+class AttractBomb : public PlayTest {};
 
 TEST_F(AttractBomb, MenuFadesInWhileTheBombBurns) {
+  const std::filesystem::path generated =
+      std::filesystem::path(std::getenv("BLASTWICK_BINARY_DIR")) / "data";
+  if (!std::filesystem::exists(generated / "buz1a.las")) GTEST_SKIP() << "this build made no maps";
+  setDataFolder(generated.string());
+  ASSERT_TRUE(loadMap((generated / "buz1a.las").string()));
   ASSERT_EQ(play.menuActive, 1);
   int droppedAt = -1;
   int n = 0;
