@@ -12,6 +12,7 @@
 #include "audio/sound.h"
 #include "assets/camera.h"
 #include "game/actors.h"
+#include "game/boxes.h"
 #include "game/menu.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
@@ -131,6 +132,7 @@ void gameFrame() {
   glEnable(GL_TEXTURE_2D);
   drawFloor();
   runAttractMode();
+  moveBoxes();
 
   drawSpikes();
   hurtOnSpikes();
@@ -145,11 +147,14 @@ void gameFrame() {
   drawPlayer();
   drawMarkerLines(player.attractFacing, player.attractToTarget);
   updateDeathThrow();
+  runBoxPass();
   swingCameraOffset();
+  landOnBox();
   updateShadowHeight();
   drawShadow();
   updateUfoBeam();
   drawUfo();
+  stepBoxPush();
   glDisable(GL_TEXTURE_2D);
   resetPenalty(start.health, start.lives);
 
