@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# blastwick_d starts without the main menu: the sky of play shows at once, no title.
+set -euo pipefail
+bindir=$1
+if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
+source "$(dirname "$0")/lib/common.bash"
+
+start "$bindir/blastwick_d" --windowed
+win=$(wait_titled "$TITLE") || fail "no game window"
+sleep 2
+import -window "$win" "$OUT/start.png"
+corner=$(convert "$OUT/start.png" -crop 150x40+0+0 -format "%[fx:int(1000*mean)]" info:)
+(( corner > 400 )) || fail "no sky: the menu state is up (corner $corner)"
+xdotool windowfocus --sync "$win" keydown Escape
+rc=$(wait_exit)
+xdotool keyup Escape || true
+[[ "$rc" == "0" ]] || fail "exit code $rc"
+echo "ok"
