@@ -79,7 +79,8 @@ void ride(int l, Box& b) {
   if (absolute(p.y() - top) < 28.0f) b.playerOnTop = 1;
 }
 
-// A box at rest is drawn, marked and blown up like any other.
+// Sinks while the player stands on it and rises back once he has gone; at its resting height it
+// is drawn, marked and blown up like any other box.
 void sink(Box& b) {
   if (b.playerOnTop) {
     b.currentY -= b.AzalmaHizi;
