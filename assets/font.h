@@ -5,7 +5,7 @@
 
 #include <memory>
 
-struct TextImages;
+class TextImages;
 
 struct BitmapFont {
   // Builds the lists for a bold face of the given cell height in pixels; returns listBase

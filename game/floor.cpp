@@ -61,6 +61,7 @@ void drawFloor() {
   glDisable(GL_BLEND);
   glDisable(GL_ALPHA_TEST);
   glDepthMask(GL_TRUE);
+  // The editor's keys move YerTextureID without bound; past the table the floor is untextured.
   const int id = world.YerTextureID;
   glBindTexture(GL_TEXTURE_2D, id >= 0 && id < 256 ? res.textureTable[id] : 0);
 

@@ -207,7 +207,7 @@ TEST_F(MenuTest, PicturesLieWhereTheLayerPutsThem) {
 
 TEST_F(MenuTest, DemoLabelOnceTheMenuHasFadedIn) {
   // The label at (780, 680): its baseline 741 rows down, its first column 779.
-  auto labelPixels = [this] {
+  auto labelPixels = [] {
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     drawDemoLabel();
