@@ -57,7 +57,8 @@ Rect floorExtent() {
 }
 
 void drawFloor() {
-  // The sky box leaves out its bottom face on the strength of an opaque floor written to depth.
+  // The sky box leaves out what lies under the floor on the strength of an opaque floor that
+  // writes its depth.
   glDisable(GL_BLEND);
   glDisable(GL_ALPHA_TEST);
   glDepthMask(GL_TRUE);
