@@ -19,6 +19,7 @@
 #include "assets/math.h"
 #include "assets/textures.h"
 #include "audio/sound.h"
+#include "game/actions.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/play_state.h"
@@ -274,6 +275,7 @@ int startup(RenderWindow& window, int* keyState) {
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   startPlayCommands();
+  startActions();
   playSound(kSoundMenuMusic);
   ufo.load(data("altin.txt"));
   setMenuHotspots();

@@ -40,8 +40,7 @@ enum class CommandGroup {
   MapFile,        // F1, F2
   EditorMode,     // F3..F11, TAB, keypad + - * /
   ViewToggle,     // HOME
-  Action,         // SPACE: bombs
-  Push,           // CTRL: box pushing
+  Action,         // SPACE, CTRL
   WeaponSelect,   // '1'..'5'
   Count
 };

@@ -15,7 +15,6 @@
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "game/player.h"
-#include "platform/keys.h"
 #include "world/world.h"
 
 BombState bombState;
@@ -193,15 +192,12 @@ void putOutFire() {
   b.bombReady = 1;
 }
 
-KeyResult spaceCommand(int key) { return key == vk::Space ? placeBomb() : KeyResult::Continue; }
-
 }  // namespace
 
 void startBombs() {
   bombState = BombState{};
   // A column rises by its share of the rise speed; a share of 0 would leave the first fire flat.
   for (FireColumn& col : bombState.fireColumns) col.factor = randomUnit();
-  setKeyCommand(CommandGroup::Action, spaceCommand);
 }
 
 KeyResult placeBomb() {
@@ -226,7 +222,8 @@ KeyResult placeBomb() {
   if (!canHoldBomb(b.bombCell[0], b.bombCell[2], b.bombCell[1])) return KeyResult::EndPress;
   playSound(kSoundLighter);
   playSound(kSoundFuse);
-  b.bombPos = vec3(b.bombCell[0] * cellSize + 20, mymd2.position.y() - 15, b.bombCell[1] * cellSize + 20);
+  const float centreX = b.bombCell[0] * cellSize + 20, centreZ = b.bombCell[1] * cellSize + 20;
+  b.bombPos = vec3(centreX, mymd2.position.y() - 15, centreZ);
   bombModel.position = b.bombPos;
   if (!remote) b.bombReady = 0;  // a remote bomb keeps it for the Space that sets it off
   b.bombArmed = 1;
@@ -245,9 +242,8 @@ void updateArmedBomb() {
   if (Cell* c = bombCellMarks()) c->solid = 1;
   // The model keeps the bomb's cell: from its lowered height alone it would count itself a
   // level down on a box and sink through it, one level a frame.
-  Vector3& p = bombModel.position;
-  p = vec3(static_cast<float>(static_cast<int>(p.x())), static_cast<float>(static_cast<int>(p.y())) - 15,
-           static_cast<float>(static_cast<int>(p.z())));
+  for (float& c : bombModel.position.XYZ) c = static_cast<float>(static_cast<int>(c));
+  bombModel.position.y() -= 15;
   bombModel.cellX = b.bombCell[0];
   bombModel.cellZ = b.bombCell[1];
   bombModel.cellLevel = b.bombCell[2];
@@ -332,7 +328,8 @@ void updateFire() {
 void drawFire() {
   const BombState& b = bombState;
   if (!b.fireActive) return;
-  const int count = std::clamp(b.fireCellCount, 0, fireRows) * std::clamp(b.fireHeight, 0, fireColumnCount);
+  const int rows = std::clamp(b.fireCellCount, 0, fireRows);
+  const int count = rows * std::clamp(b.fireHeight, 0, fireColumnCount);
   if (count == 0) return;
   glBindTexture(GL_TEXTURE_2D, res.textureTable[fireTexture]);
   glColor3f(1.0f, 0.4f, 0.0f);

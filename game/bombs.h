@@ -54,7 +54,7 @@ struct BombState {
 };
 extern BombState bombState;
 
-// Startup: the start values, the fire columns' random shares, and the Space command.
+// Startup: the start values and the fire columns' random shares.
 void startBombs();
 
 // Space with the BOMB or the remote weapon: drops a bomb in front of the player, or sets off an

@@ -57,10 +57,12 @@ Rect floorExtent() {
 }
 
 void drawFloor() {
-  // The sky box leaves out its bottom face on the strength of an opaque floor written to depth.
+  // The sky box leaves out what lies under the floor on the strength of an opaque floor that
+  // writes its depth.
   glDisable(GL_BLEND);
   glDisable(GL_ALPHA_TEST);
   glDepthMask(GL_TRUE);
+  // The editor's keys move YerTextureID without bound; past the table the floor is untextured.
   const int id = world.YerTextureID;
   glBindTexture(GL_TEXTURE_2D, id >= 0 && id < 256 ? res.textureTable[id] : 0);
 

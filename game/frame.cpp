@@ -13,6 +13,7 @@
 #include "assets/camera.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/boxes.h"
 #include "game/menu.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
@@ -130,6 +131,7 @@ void gameFrame() {
   glEnable(GL_TEXTURE_2D);
   drawFloor();
   runAttractMode();
+  moveBoxes();
 
   drawSpikes();
   hurtOnSpikes();
@@ -148,13 +150,16 @@ void gameFrame() {
   drawMarkerLines(player.attractFacing, player.attractToTarget);
   burnPlayer();
   updateDeathThrow();
+  runBoxPass();
   swingCameraOffset();
   updateFire();
   drawFire();
+  landOnBox();
   updateShadowHeight();
   drawShadow();
   updateUfoBeam();
   drawUfo();
+  stepBoxPush();
   glDisable(GL_TEXTURE_2D);
   resetPenalty(start.health, start.lives);
 

@@ -68,8 +68,9 @@ bool faceShows(const Polygon& face, const float clip[16]) {
   if (shows(cut(face, {0, -1, 0, -seam}), clip)) return true;
   const Polygon under = cut(face, {0, 1, 0, seam});
   if (under.n == 0) return false;
-  // The floor must lie well beyond the near plane wherever it is seen, and the floor's edge
-  // well clear of the face's edge on screen, far beyond the rasteriser's rounding.
+  // Only an eye well above the floor sees it beyond the near plane everywhere; the floor's
+  // edges are taken 10 units in, so that on screen they stay clear of the face's far beyond
+  // the rasteriser's rounding.
   const Rect f = floorExtent();
   const float x0 = f.x0 + 10.0f, z0 = f.z0 + 10.0f, x1 = f.x1 - 10.0f, z1 = f.z1 - 10.0f;
   if (eye.y() < 10.0f || x0 >= x1 || z0 >= z1) return shows(under, clip);

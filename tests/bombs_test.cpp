@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/startup.h"
 #include "app/window_procedure.h"
+#include "assets/camera.h"
 #include "audio/sound.h"
 #include "game/actors.h"
 #include "game/bombs.h"
@@ -23,7 +25,6 @@
 #include "world/map_load.h"
 
 namespace {
-
 using CellSet = std::set<std::pair<int, int>>;  // (x, z)
 
 class BombTest : public PlayTest {
@@ -555,16 +556,94 @@ TEST_F(BombTest, FirePointsDrawAsOrangeSprites) {
   EXPECT_FALSE(glIsEnabled(GL_POINT_SPRITE_ARB));
 }
 
+// The data folder the build generates, and its start level.
+std::filesystem::path generated() {
+  return std::filesystem::path(std::getenv("BLASTWICK_BINARY_DIR")) / "data";
+}
+std::filesystem::path startLevel() { return generated() / "buz1a.las"; }
+
+// The generated start level with the generated textures and models, loaded as NEW GAME loads it.
+class GeneratedLevel : public BombTest {
+ protected:
+  void SetUp() override {
+    BombTest::SetUp();
+    if (!std::filesystem::exists(startLevel())) GTEST_SKIP() << "this build made no maps";
+    shutdown();
+    setDataFolder(generated().string());
+    ASSERT_EQ(startup(window, input.keyState), 1);
+    enterPlay();
+    ASSERT_TRUE(loadMap(startLevel().string()));
+  }
+
+  bool openFloor(int x, int z) {
+    const Cell& c = cell(x, 0, z);
+    return x < mapSizeX && !c.solid && !c.deadly;
+  }
+
+  // An explodable one-cell box on the ground, open floor east of it for the bomb and the
+  // player, and nothing between it and the camera that looks on from the player's +z side.
+  int boxInTheOpen() {
+    for (int i = 0; i < world.boxCount; ++i) {
+      const Box& b = world.boxes[i];
+      const bool oneCell = b.sizeX == 1 && b.sizeZ == 1 && b.sizeLevels == 1;
+      if (!b.Patlayabilir || b.cellLevel != 0 || !oneCell) continue;
+      bool room = cell(b.cellX, 0, b.cellZ).explodable == 1 && openFloor(b.cellX + 1, b.cellZ) &&
+                  openFloor(b.cellX + 2, b.cellZ);
+      for (int x = b.cellX; x <= b.cellX + 2; ++x) {
+        for (int z = b.cellZ + 1; z <= b.cellZ + 7; ++z) {
+          room = room && z < mapSizeZ && openFloor(x, z);
+        }
+      }
+      if (room) return i;
+    }
+    return -1;
+  }
+};
+
+TEST_F(GeneratedLevel, BombBesideAnExplodableBoxBlowsItAway) {
+  resizeViewport(1024, 768);
+  play.editorActive = 0;
+  frame();  // the box pass marks the boxes that explode
+  const int b = boxInTheOpen();
+  ASSERT_GE(b, 0);
+  const Box& box = world.boxes[b];
+  const int x = box.cellX, z = box.cellZ;
+  const Vector3 centre = vec3(x * 40.0f + 20, 20, z * 40.0f + 20);
+
+  standAt(x + 2, 0, z, 180);  // facing the box, one open cell between
+  ASSERT_TRUE(pressSpace());
+  ASSERT_EQ(bombState.bombCell[0], x + 1);
+  const std::vector<int> listed = bombState.destroyedBoxes;  // the box and any box chained to it
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed.front(), b);
+  standAt(x + 2, 0, z + 1, 180);  // out of the fire's reach, the box in view
+  frames(30);
+  const std::vector<unsigned char> standing = pixelAt(centre.x(), centre.y(), centre.z());
+  EXPECT_EQ(box.visible, 1) << "nothing happens before the fuse runs out";
+
+  ASSERT_GT(framesUntil([] { return bombState.fireActive == 1; }, 40, 100), 0);
+  for (int listedBox : listed) EXPECT_EQ(world.boxes[listedBox].visible, 0) << listedBox;
+  EXPECT_EQ(box.cellX, -1) << "its slot is empty";
+  EXPECT_EQ(cell(x, 0, z).solid, 0);
+  EXPECT_EQ(cell(x, 0, z).explodable, 0);
+  EXPECT_EQ(play.lives, 5);
+
+  ASSERT_GT(framesUntil([] { return bombState.fireActive == 0; }, 60, 100), 0);
+  frames(30, 100);  // the pieces have played out
+  const std::vector<unsigned char> gone = pixelAt(centre.x(), centre.y(), centre.z());
+  int difference = 0;
+  for (int k = 0; k < 3; ++k) difference += std::abs(standing[k] - gone[k]);
+  EXPECT_GT(difference, 40) << "the box no longer shows where it stood";
+}
+
 // The menu's attract scene on the generated start level: the player walks to cell x 2, drops
 // its bomb there, and the menu picture fades in while that bomb's fire grows.
 class AttractBomb : public PlayTest {};
 
 TEST_F(AttractBomb, MenuFadesInWhileTheBombBurns) {
-  const std::filesystem::path generated =
-      std::filesystem::path(std::getenv("BLASTWICK_BINARY_DIR")) / "data";
-  if (!std::filesystem::exists(generated / "buz1a.las")) GTEST_SKIP() << "this build made no maps";
-  setDataFolder(generated.string());
-  ASSERT_TRUE(loadMap((generated / "buz1a.las").string()));
+  if (!std::filesystem::exists(startLevel())) GTEST_SKIP() << "this build made no maps";
+  setDataFolder(generated().string());
+  ASSERT_TRUE(loadMap(startLevel().string()));
   ASSERT_EQ(play.menuActive, 1);
   int droppedAt = -1;
   int n = 0;

@@ -1,11 +1,15 @@
 #include "play_fixture.h"
 
+#include <GL/gl.h>
+#include <GL/glu.h>
+
 #include <algorithm>
 #include <vector>
 
 #include "app/entry.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "assets/camera.h"
 #include "audio/sound.h"
 #include "game/actors.h"
 #include "game/play_state.h"
@@ -126,4 +130,30 @@ int PlayTest::boxesWithText(const std::string& part) const {
   int n = 0;
   for (const ShownBox& b : os.boxes) n += b.text.find(part) != std::string::npos;
   return n;
+}
+
+std::pair<int, int> PlayTest::onScreen(float x, float y, float z) {
+  GLdouble model[16], projection[16], wx = 0, wy = 0, wz = 0;
+  GLint viewport[4];
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  gluPerspective(45.0, 1024.0 / 768.0, 1.0, 1100.0);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  gluLookAt(camera.eye.x(), camera.eye.y(), camera.eye.z(), camera.centre.x(), camera.centre.y(),
+            camera.centre.z(), camera.up.x(), camera.up.y(), camera.up.z());
+  glGetDoublev(GL_MODELVIEW_MATRIX, model);
+  glPopMatrix();
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  gluProject(x, y, z, model, projection, viewport, &wx, &wy, &wz);
+  return {static_cast<int>(wx), 767 - static_cast<int>(wy)};
+}
+
+std::vector<unsigned char> PlayTest::pixelAt(float x, float y, float z) {
+  const std::pair<int, int> p = onScreen(x, y, z);
+  return pixel(p.first, p.second);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/shell.h"
 #include "gl_test.h"
@@ -40,6 +42,11 @@ class PlayTest : public GlTest {
   void placePlayer(int cellX, int level, int cellZ, int aci = 0);
   Cell& cell(int x, int level, int z) { return world.grid[x][z][level]; }
   int boxesWithText(const std::string& part) const;
+
+  // Where a world point shows through the frame's camera, from the window's top-left corner,
+  // and the pixel there.
+  static std::pair<int, int> onScreen(float x, float y, float z);
+  std::vector<unsigned char> pixelAt(float x, float y, float z);
 
   TempDir data;
   RenderWindow window;
