@@ -469,6 +469,7 @@ TEST_F(BoxesTest, EditorsCurrentBoxIsDrawnInTheMarkerColour) {
   placePlayer(12, 0, 2);
   mymd2.visible = 0;
   play.editorActive = 1;
+  camera.offset.z() = play.cameraSwingLimit;  // the camera fully swung out, whatever ran before
   frame();
   EXPECT_TRUE(isColour(pixelAt(460, 30, 200), 255, 0, 0));
   EXPECT_TRUE(isColour(pixelAt(540, 30, 200), 255, 255, 255));
