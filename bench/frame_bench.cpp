@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "full_screen_quad.h"
 #include "app/entry.h"
 #include "app/resources.h"
 #include "app/shell.h"
@@ -33,26 +34,7 @@ double percentile(std::vector<double> v, double p) {
 
 void floorFrame(GLuint texture) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(-1, -1);
-  glTexCoord2f(1, 0);
-  glVertex2f(1, -1);
-  glTexCoord2f(1, 1);
-  glVertex2f(1, 1);
-  glTexCoord2f(0, 1);
-  glVertex2f(-1, 1);
-  glEnd();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  drawFullScreenQuad(texture);
   platform().swapBuffers();
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "full_screen_quad.h"
 #include "app/resources.h"
 #include "app/shell.h"
 #include "assets/camera.h"
@@ -56,26 +57,7 @@ GLuint dxt1Texture(int size, std::mt19937& random) {
 }
 
 void floorFrame(GLuint texture) {
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(-1, -1);
-  glTexCoord2f(1, 0);
-  glVertex2f(1, -1);
-  glTexCoord2f(1, 1);
-  glVertex2f(1, 1);
-  glTexCoord2f(0, 1);
-  glVertex2f(-1, 1);
-  glEnd();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  drawFullScreenQuad(texture);
 }
 
 // The view of play: third person behind the player, or first person from its eyes.
