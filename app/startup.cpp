@@ -26,6 +26,7 @@
 #include "game/player.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"
+#include "world/box_face.h"
 #include "world/map_commands.h"
 #include "world/play_commands.h"
 #include "world/world.h"
@@ -283,6 +284,7 @@ int startup(RenderWindow& window, int* keyState) {
   res.gateQuadOffset = vec3(30, 12, 0);
   setKeypadButtons();
   startMapCommands();
+  setFaceSelector(selectBoxFace);
   glLineWidth(2.0f);
   std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);
   std::fill(std::begin(world.doorBlok), std::end(world.doorBlok), 0);

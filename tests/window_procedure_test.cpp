@@ -1,5 +1,6 @@
 #include <GL/gl.h>
 
+#include <set>
 #include <vector>
 
 #include "app/shell.h"
@@ -7,6 +8,8 @@
 #include "app/window_procedure.h"
 #include "gl_test.h"
 #include "platform/keys.h"
+#include "world/box_face.h"
+#include "world/world.h"
 
 namespace {
 
@@ -179,6 +182,29 @@ TEST_F(WindowProcedureTest, DeleteOnEmptyCodeAndClosedKeypad) {
   send(EventType::LeftButtonDown);
   EXPECT_TRUE(input.enteredCode.empty());
   EXPECT_FALSE(os.cursorShown);
+}
+
+TEST_F(WindowProcedureTest, LeftClicksTurnTheCurrentBoxsFaceSelector) {
+  setFaceSelector(selectBoxFace);
+  world.currentBox = 3;
+  const struct {
+    std::set<int> held;
+    int before, after;
+  } clicks[] = {
+      {{vk::LButton}, 0, 1},
+      {{vk::LButton}, 5, 0},               // wraps
+      {{vk::LButton, vk::RButton}, 2, 2},  // forward and back again
+      {{vk::LButton, vk::RButton}, 5, 0},  // 5 wraps to 0, and 0 stays 0
+      {{vk::LButton, vk::RButton}, 0, 0},
+      {{}, 4, 4},                          // a press whose button is already up again
+  };
+  for (const auto& c : clicks) {
+    world.boxes[3].BoxYon = c.before;
+    os.held = c.held;
+    send(EventType::LeftButtonDown);
+    EXPECT_EQ(world.boxes[3].BoxYon, c.after) << c.before;
+  }
+  world.currentBox = 0;
 }
 
 }  // namespace
