@@ -9,7 +9,7 @@ std::vector<uint8_t> encodeTga(const Image& image) {
   out.push_back(0);  // no image id
   out.push_back(0);  // no colour map
   out.push_back(2);  // uncompressed true colour
-  for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map spec
+  for (int i = 0; i < 5; ++i) out.push_back(0);  // no colour map
   put16(out, 0);
   put16(out, 0);
   put16(out, static_cast<uint32_t>(image.width()));

@@ -206,9 +206,9 @@ Image menuBackground() {
     if (r2 > 1) return Color{0, 0, 0, 0};
     float z = std::sqrt(1 - r2);
     float lambert = std::fmax(0.0f, -0.5f * x - 0.6f * y + 0.62f * z);
-    float spec = std::pow(std::fmax(0.0f, -0.35f * x - 0.45f * y + 0.82f * z), 40.0f);
+    float specular = std::pow(std::fmax(0.0f, -0.35f * x - 0.45f * y + 0.82f * z), 40.0f);
     Color c = mix(rgb(14, 16, 26), rgb(70, 82, 110), lambert);
-    c = mix(c, rgb(150, 165, 190), spec);
+    c = mix(c, rgb(150, 165, 190), specular);
     float frost = smoothstep(-0.55f, -0.85f, y) * tileFbm(u, v, 16, 3, 9);
     return mix(c, rgb(140, 170, 205), frost * 0.8f);
   });

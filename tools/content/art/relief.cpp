@@ -34,10 +34,10 @@ void light(Image& img, const Relief& relief, float depth, float ambient, float s
         // Blinn highlight towards a viewer straight in front.
         float hx = lx, hy = ly, hz = lz + 1;
         float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-        float spec = std::pow(std::fmax(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 24.0f) * shine;
-        c.r += spec;
-        c.g += spec;
-        c.b += spec;
+        float specular = std::pow(std::fmax(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 24.0f) * shine;
+        c.r += specular;
+        c.g += specular;
+        c.b += specular;
       }
     }
 }
