@@ -15,10 +15,11 @@ start() {
   PID=$!
 }
 
-# Waits until a top-level window whose title contains $1 exists; prints its id.
+# Waits (up to 30 s: startup loads the whole pack, slowly on a busy machine) until a top-level
+# window whose title contains $1 exists; prints its id.
 wait_titled() {
   local title=$1 id=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     id=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$title\":" 'index($0, t) {print $1; exit}')
     [[ -n "$id" ]] && { echo "$id"; return 0; }
     sleep 0.1
@@ -28,7 +29,7 @@ wait_titled() {
 
 # Waits for the program started with `start` to end; prints its exit code.
 wait_exit() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     [[ -f "$OUT/rc" ]] && { cat "$OUT/rc"; return 0; }
     sleep 0.1
   done
