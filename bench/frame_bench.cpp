@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_window.h"
 #include "full_screen_quad.h"
 #include "app/entry.h"
 #include "app/resources.h"
@@ -40,15 +41,7 @@ void floorFrame(GLuint texture) {
 
 void playFrameAgainstFloor(benchmark::State& state) {
   ScriptedPlatform os;
-  setPlatform(&os);
-  WindowRequest request;
-  request.title = "bench";
-  request.resizable = false;
-  if (!os.openWindow(request)) {
-    state.SkipWithError("no offscreen GL window (is SDL_VIDEODRIVER=offscreen set?)");
-    setPlatform(nullptr);
-    return;
-  }
+  if (!openBenchWindow(os, state)) return;
   const char* folder = std::getenv("BLASTWICK_DATA");
   setDataFolder(folder ? folder : programDirectory() + "/../data");
   RenderWindow window;

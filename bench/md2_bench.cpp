@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench_window.h"
 #include "app/shell.h"
 #include "assets/md2_model.h"
 #include "platform/data_folder.h"
@@ -52,14 +53,7 @@ BENCHMARK(md2Load)->Unit(benchmark::kMicrosecond);
 // finish: wait for llvmpipe to rasterise, so the figure includes the pixels.
 void md2UpdateAndDraw(benchmark::State& state, bool finish) {
   ScriptedPlatform os;
-  setPlatform(&os);
-  WindowRequest request;
-  request.title = "bench";
-  if (!os.openWindow(request)) {
-    state.SkipWithError("no offscreen GL window (is SDL_VIDEODRIVER=offscreen set?)");
-    setPlatform(nullptr);
-    return;
-  }
+  if (!openBenchWindow(os, state)) return;
   ModelFile file;
   Md2Model m;
   m.setAnimationRanges(playerRanges, 4);

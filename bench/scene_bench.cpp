@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_window.h"
 #include "full_screen_quad.h"
 #include "app/resources.h"
 #include "app/shell.h"
@@ -157,15 +158,7 @@ void plainText(int frame) {
 
 void sceneParts(benchmark::State& state) {
   ScriptedPlatform os;
-  setPlatform(&os);
-  WindowRequest request;
-  request.title = "bench";
-  request.resizable = false;
-  if (!os.openWindow(request)) {
-    state.SkipWithError("no offscreen GL window (is SDL_VIDEODRIVER=offscreen set?)");
-    setPlatform(nullptr);
-    return;
-  }
+  if (!openBenchWindow(os, state)) return;
   resizeViewport(1024, 768);
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
