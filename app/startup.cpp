@@ -28,6 +28,7 @@
 #include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "world/box_face.h"
+#include "world/editor.h"
 #include "world/map_commands.h"
 #include "world/play_commands.h"
 #include "world/world.h"
@@ -287,6 +288,7 @@ int startup(RenderWindow& window, int* keyState) {
   res.gateQuadOffset = vec3(30, 12, 0);
   setKeypadButtons();
   startMapCommands();
+  startEditorCommands(mymd2, play.editorActive);
   setFaceSelector(selectBoxFace);
   glLineWidth(2.0f);
   std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);

@@ -16,6 +16,7 @@
 #include "game/boxes.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
+#include "game/editor_overlay.h"
 #include "game/menu.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
@@ -26,6 +27,7 @@
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "world/editor.h"
 #include "world/map_commands.h"
 #include "world/map_load.h"
 #include "world/play_commands.h"
@@ -175,16 +177,20 @@ void gameFrame() {
   drawShadow();
   updateUfoBeam();
   drawUfo();
+  drawSelectionMarkers();
   stepBoxPush();
   glDisable(GL_TEXTURE_2D);
+  findCurrentMover();
   resetPenalty(start.health, start.lives);
 
   begin2D();
   runMenu();
+  drawEditorMiniMap();
   goldBonus();
   end2D();
   glDisable(GL_DEPTH_TEST);
   drawDemoLabel();
+  drawEditorOverlay();
   drawPathPrompt();
   checkLoss();
   drawWeaponLines();
