@@ -1,7 +1,8 @@
-// One frame of play on the start map at 1024 x 768, against the "floor" frame of the same
-// context (clear, one full-screen textured quad, swap), the two interleaved frame by frame so
-// that both see the same machine. Reads the data folder named by $BLASTWICK_DATA, else the one
-// the build generates beside the programs. Run it as build/bench/frame_bench.
+// One frame of play on the start map at 1024 x 768, among its creatures with the laser firing,
+// against the "floor" frame of the same context (clear, one full-screen textured quad, swap), the
+// two interleaved frame by frame so that both see the same machine. Reads the data folder named
+// by $BLASTWICK_DATA, else the one the build generates beside the programs. Run it as
+// build/bench/frame_bench.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -19,6 +20,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "game/actors.h"
 #include "game/frame.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
@@ -57,7 +59,15 @@ void playFrameAgainstFloor(benchmark::State& state) {
     return;
   }
   const GLuint floorTexture = res.textureTable[33];
-  // Walk and turn, so the view moves over the level as in play.
+  // In the boss arena, with the LASER GUN held and firing: the boss chasing the player, its
+  // rider, the arena's creatures, the shots and the held gun are all in the frame. Walk and
+  // turn, so the view moves over the level as in play.
+  mymd2.position = vec3(100 * 40 + 20, 25, 8 * 40 + 20);
+  PlatformEvent laserGun;
+  laserGun.type = EventType::KeyDown;
+  laserGun.key = '1';
+  windowProcedure(window, laserGun);
+  os.held.insert(vk::Space);
   os.held.insert(vk::Up);
   os.held.insert(vk::Left);
 
