@@ -22,6 +22,7 @@
 #include "game/actions.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/buzzy.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/data_folder.h"
@@ -271,11 +272,13 @@ int startup(RenderWindow& window, int* keyState) {
   clearStartCells();
   fillModelPaths();
   startBombs();
+  startDebris();
   startPlayer();
   setPointAttenuation(0.000022f, 0.000022f, 0.000022f);
   if (!startSound()) return 0;
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  startBuzzy();
   startPlayCommands();
   startActions();
   playSound(kSoundMenuMusic);
