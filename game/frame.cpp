@@ -14,11 +14,17 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
+#include "game/doors.h"
+#include "game/fixtures.h"
+#include "game/hud.h"
+#include "game/map_objects_draw.h"
 #include "game/menu.h"
+#include "game/pickups.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/scene.h"
+#include "game/towers.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -129,6 +135,9 @@ void gameFrame() {
   lookThroughCamera();
   drawSkyOutsideMenu();
   glEnable(GL_TEXTURE_2D);
+  drawPuzzles();
+  runIronGates();
+  drawMapObjects();
   drawFloor();
   runAttractMode();
   moveBoxes();
@@ -136,9 +145,11 @@ void gameFrame() {
   drawSpikes();
   hurtOnSpikes();
   updateBlinking();
+  trimTowerShots();
   pickUpGold();
   drawGold();
   drawTowers();
+  checkDoorCodes();
   updateJump();
   extractFrustum();  // what was drawn before this culled with the last frame's view
   gunsFollowPlayer();
@@ -149,6 +160,7 @@ void gameFrame() {
   drawPlayer();
   drawMarkerLines(player.attractFacing, player.attractToTarget);
   burnPlayer();
+  drawDoors();
   updateDeathThrow();
   runBoxPass();
   swingCameraOffset();
@@ -156,21 +168,31 @@ void gameFrame() {
   drawFire();
   landOnBox();
   updateShadowHeight();
+  drawGateMarkers();
   drawShadow();
+  updateTowers();
   updateUfoBeam();
+  pickUpPowerUp();
+  runQuake();
   drawUfo();
   stepBoxPush();
   glDisable(GL_TEXTURE_2D);
+  drawLasers();
   resetPenalty(start.health, start.lives);
 
   begin2D();
+  drawKeypad();
   runMenu();
   goldBonus();
   end2D();
   glDisable(GL_DEPTH_TEST);
+  showTypedDigits();
   drawDemoLabel();
+  drawHud();
+  drawLaserHitLine();
   drawPathPrompt();
   checkLoss();
+  drawPowerUpMessage();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;
 }

@@ -5,6 +5,9 @@
 #include "app/resources.h"
 #include "app/window_procedure.h"
 #include "game/actors.h"
+#include "game/fixtures.h"
+#include "game/hud.h"
+#include "game/pickups.h"
 #include "game/play_state.h"
 #include "world/world.h"
 
@@ -18,4 +21,7 @@ void resetWorld() {
   play = PlayState{};
   mymd2 = Md2Model{};
   input.enteredCode.clear();
+  quake = QuakeState{};
+  hud = HudState{};
+  fixtures = FixtureState{};
 }
