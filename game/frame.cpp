@@ -14,7 +14,10 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
+#include "game/buzzy.h"
+#include "game/creatures.h"
 #include "game/doors.h"
+#include "game/editor_overlay.h"
 #include "game/fixtures.h"
 #include "game/hud.h"
 #include "game/map_objects_draw.h"
@@ -25,9 +28,12 @@
 #include "game/player.h"
 #include "game/scene.h"
 #include "game/towers.h"
+#include "game/weapon_lines.h"
+#include "game/weapons.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "world/editor.h"
 #include "world/map_commands.h"
 #include "world/map_load.h"
 #include "world/play_commands.h"
@@ -121,12 +127,15 @@ void gameFrame() {
   repeatF10();
   const FrameStart start = {mymd2.Hak, play.lives};
 
+  expireLaserShots();
+  fireHeldLaserGuns();
   applyCodeWordEffects();
   updateJumpWindow();
   startJumpOnRightShift();
   updateGhostMode();
   updateUfoMode();
   drawFrameRandoms();
+  expireBuzzyEffect();
 
   turnPlayer();
   placeCamera();
@@ -141,10 +150,12 @@ void gameFrame() {
   drawFloor();
   runAttractMode();
   moveBoxes();
+  bounceThrowBodiesOffBoxes();
 
   drawSpikes();
   hurtOnSpikes();
   updateBlinking();
+  trimShotLists();
   trimTowerShots();
   pickUpGold();
   drawGold();
@@ -158,16 +169,23 @@ void gameFrame() {
   revealWarpGates();
   drawWarpGates();
   drawPlayer();
+  runCreaturePass();
   drawMarkerLines(player.attractFacing, player.attractToTarget);
+  drawBossAimMarkers();
   burnPlayer();
+  followDeathCamera();
   drawDoors();
   updateDeathThrow();
   runBoxPass();
+  updateBuzzyParticles();
+  drawBuzzyParticles();
+  drawHeldGun();
   swingCameraOffset();
   updateFire();
   drawFire();
   landOnBox();
   updateShadowHeight();
+  flyLaserShots();
   drawGateMarkers();
   drawShadow();
   updateTowers();
@@ -175,23 +193,28 @@ void gameFrame() {
   pickUpPowerUp();
   runQuake();
   drawUfo();
+  drawSelectionMarkers();
   stepBoxPush();
   glDisable(GL_TEXTURE_2D);
   drawLasers();
+  findCurrentMover();
   resetPenalty(start.health, start.lives);
 
   begin2D();
   drawKeypad();
   runMenu();
+  drawEditorMiniMap();
   goldBonus();
   end2D();
   glDisable(GL_DEPTH_TEST);
   showTypedDigits();
   drawDemoLabel();
   drawHud();
+  drawEditorOverlay();
   drawLaserHitLine();
   drawPathPrompt();
   checkLoss();
+  drawWeaponLines();
   drawPowerUpMessage();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;

@@ -1,13 +1,12 @@
 // Power-ups: the pickup, the table of the 32 kinds with their effects and messages, and the quake.
 #include "game/pickups.h"
 
-#include <algorithm>
-
 #include "app/shell.h"
 #include "assets/camera.h"
 #include "audio/sound.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/creatures.h"
 #include "game/hud.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -91,17 +90,6 @@ void boostPlayer(float factor, int turn) {
   play.turnRate += turn;
 }
 
-// Creatures made after the last load only; the slow-down stays until the next load.
-void slowCreatures(float factor) {
-  const int count = std::min<int>(world.creatureCount, static_cast<int>(world.creatures.size()));
-  for (int i = 0; i < count; ++i) {
-    Md2Model& c = world.creatures[i];
-    c.KosmaHizi *= factor;
-    c.animFps *= factor;
-    c.reactionDone = 0;
-  }
-}
-
 void apply(const PowerUpKind& k) {
   switch (k.effect) {
     case Effect::PlayerSpeed: boostPlayer(k.amount, k.turn); break;
@@ -121,7 +109,7 @@ void apply(const PowerUpKind& k) {
     case Effect::BuzzyAmmo: play.buzzyAmmo += whole(k.amount); break;
     case Effect::Gold: player.gold += whole(k.amount); break;
     case Effect::Quake:
-      mymd2.playerControl = 0;
+      quake.tookControl |= takePlayerControl();
       quake.quakeActive = 1;
       break;
     case Effect::MachineAmmo: play.machineLaserAmmo += whole(k.amount); break;
@@ -144,9 +132,19 @@ void shakeCamera() {
 void shakeCreatures() {
   if (shell.frameTime - quake.quakeTickTime <= quakeTickInterval) return;
   quake.quakeTickTime = shell.frameTime;
-  for (Md2Model& c : world.creatures) {
-    if (distance(c.position, mymd2.position) < quakeReach) c.Hak -= quakeDamage;
+  damageCreaturesNear(mymd2.position, quakeReach, quakeDamage);
+}
+
+// Control comes back once, and only from whoever took it: a death camera still running takes
+// over the debt, and the UFO returns control itself when it lands.
+void endQuake() {
+  quake.quakeActive = 0;
+  if (camera.deathCamDone) {
+    handBackPlayerControl(quake.tookControl);
+  } else {
+    deathCamera.tookControl |= quake.tookControl;
   }
+  quake.tookControl = 0;
 }
 
 }  // namespace
@@ -182,16 +180,13 @@ void pickUpPowerUp() {
   playSound(kSoundPowerUp);
 }
 
-// Control comes back when the quake ends only if nothing else holds it: the UFO flying or a
-// death camera running hand it back themselves when they end.
 void runQuake() {
   if (!quake.quakeActive) {
     quake.quakeStart = shell.frameTime;
     return;
   }
   if (shell.frameTime - quake.quakeStart >= quakeDuration) {
-    quake.quakeActive = 0;
-    if (!play.ufoActive && camera.deathCamDone) mymd2.playerControl = 1;
+    endQuake();
   } else {
     shakeCamera();
   }

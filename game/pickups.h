@@ -10,6 +10,7 @@ struct QuakeState {
   int quakeActive = 0;
   uint32_t quakeStart = 0;     // follows frameTime while no quake runs
   uint32_t quakeTickTime = 0;  // the last damage tick
+  int tookControl = 0;         // the quake switched the player's control off and owes it back
 };
 extern QuakeState quake;
 

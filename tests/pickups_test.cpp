@@ -355,15 +355,15 @@ TEST_F(QuakeTest, ShakesTheEyeAroundThePlayer) {
   }
 }
 
-TEST_F(QuakeTest, ControlStaysWithTheUfoOrTheDeathCamera) {
+TEST_F(QuakeTest, ControlComesBackOnceFromWhoeverHoldsIt) {
   const struct {
     const char* name;
     std::function<void()> during;
-    int control;
+    int atQuakeEnd, later;  // playerControl when the quake ends, and 2100 ms after
   } cases[] = {
-      {"UFO", [] { startUfo(); }, 0},
-      {"death camera", [] { camera.deathCamDone = 0; }, 0},
-      {"second quake", [] { applyPowerUp(29); }, 1},
+      {"UFO", [] { startUfo(); }, 0, 0},
+      {"death camera", [] { camera.deathCamDone = 0; }, 0, 1},
+      {"second quake", [] { applyPowerUp(29); }, 1, 1},
   };
   for (const auto& c : cases) {
     startFresh();
@@ -372,13 +372,26 @@ TEST_F(QuakeTest, ControlStaysWithTheUfoOrTheDeathCamera) {
     hidePowerUp(29, 10, 4);
     frame();
     ASSERT_EQ(quake.quakeActive, 1) << c.name;
-    c.during();
     frame(3000);
+    c.during();
     EXPECT_EQ(quake.quakeActive, 1) << c.name;
     frame(1001);
     EXPECT_EQ(quake.quakeActive, 0) << c.name;
-    EXPECT_EQ(mymd2.playerControl, c.control) << c.name;
+    EXPECT_EQ(mymd2.playerControl, c.atQuakeEnd) << c.name;
+    frame(2100);
+    frame();
+    EXPECT_EQ(mymd2.playerControl, c.later) << c.name;
+    EXPECT_EQ(camera.deathCamDone, 1) << c.name;
   }
+}
+
+TEST_F(QuakeTest, QuakeTakenWithoutControlGivesNoneBack) {
+  frame();
+  mymd2.playerControl = 0;
+  applyPowerUp(29);
+  frame(4100);
+  EXPECT_EQ(quake.quakeActive, 0);
+  EXPECT_EQ(mymd2.playerControl, 0);
 }
 
 }  // namespace
