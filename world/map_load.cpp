@@ -161,7 +161,9 @@ void loadTowers(const MapFile& map) {
   }
 }
 
+// The warp gates left to reveal are the level's own; a blast lowers the count for each.
 void loadMapObjects(const MapFile& map) {
+  play.remainingGates = 0;
   for (size_t k = 0; k < map.mapObjects.size(); ++k) {
     const MapObjectRecord& r = map.mapObjects[k];
     const int i = static_cast<int>(k);
@@ -182,7 +184,10 @@ void loadMapObjects(const MapFile& map) {
     o.scale = r.scale;
     if (hasPanelTexture(o.texture)) world.panelObjects.push_back(i);
     markObjectCross(i, CrossMarks::Solid);
-    if (isWarpGate(o)) markObjectCross(world.currentObject, CrossMarks::Gate);
+    if (isWarpGate(o)) {
+      markObjectCross(world.currentObject, CrossMarks::Gate);
+      ++play.remainingGates;
+    }
     if (loadedFrom(o, "objects\\demircit3.txt")) {
       o.size = 120.0f;
     } else if (loadedFrom(o, "objects\\demircit2.txt")) {
@@ -233,6 +238,7 @@ void loadDoors(const MapFile& map) {
     d.cellZ = r.cellZ;
     d.cellLevel = r.cellLevel;
     world.doors.push_back(d);
+    world.doorOpen.push_back(0);
     markDoorCross(static_cast<int>(world.doors.size()) - 1);
     ++world.currentDoor;
   }
@@ -422,6 +428,7 @@ void clearWorldForLoad() {
   world.puzzles.clear();
   world.lasers.clear();
   world.doors.clear();
+  world.doorOpen.clear();
   world.creatures.clear();
   world.creatureCount = 0;
   world.currentDoor = -1;
