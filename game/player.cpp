@@ -188,6 +188,16 @@ void loseLife() {
   player.throwBody.vel = vec3((r2 - r1) * 2, 6.0f, (r1 - r2) * 2);
 }
 
+int takePlayerControl() {
+  const int had = mymd2.playerControl;
+  mymd2.playerControl = 0;
+  return had;
+}
+
+void handBackPlayerControl(int took) {
+  if (took && !play.ufoActive) mymd2.playerControl = 1;
+}
+
 void hurtOnSpikes() {
   const Cell* c = playerCell();
   if (!c || !c->deadly || player.blinking) return;
