@@ -220,9 +220,11 @@ void gameFrame() {
   play.ufoBeam = 0;
 }
 
+std::string startMapPath() { return shell.dataRoot + "buz1a.las"; }
+
 bool startNewGame() {
   if (play.newGameRefused) return false;
-  const std::string startMap = shell.dataRoot + "buz1a.las";
+  const std::string startMap = startMapPath();
   const std::string host = resolveDataPath(startMap);
   if (host.empty()) {
     platform().showMessage(startMap + " bulunamad\xFD", "HATA", MessageIcon::Exclamation, true);

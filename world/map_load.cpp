@@ -280,6 +280,8 @@ bool loadMap(const std::string& hostPath) {
 // new one.
 bool saveMap(const std::string& hostPath) {
   world.creatureCount = static_cast<int32_t>(world.creatures.size());
+  // A demo playing back saves nothing: its paths were chosen on another machine.
+  if (!platform().mayWriteFiles()) return true;
   const std::vector<unsigned char> bytes = serializeMap(mapFromWorld());
   const std::string temporary = hostPath + ".tmp";
   const char* fault = nullptr;
