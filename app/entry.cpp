@@ -1,6 +1,8 @@
 #include "app/entry.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/pacing.h"
 #include "app/shell.h"
@@ -98,6 +100,26 @@ int runEntry(const Options& options) {
   return 0;
 }
 
+// Without game data every texture, model and sound would report itself missing, one box each,
+// and the menu would be white rectangles: say it once instead.
+bool dataFolderUsable(const char* name, const std::string& folder) {
+  std::string text;
+  if (folder.empty()) {
+    text = "No game data folder was found. Build the game (it generates one) or start it with "
+           "--data DIR.";
+  } else {
+    const std::vector<std::string> missing = missingPackParts(folder);
+    if (missing.empty()) return true;
+    text = "The folder '" + folder + "' holds no game data: it has no " + missing[0];
+    if (missing.size() > 1) text += " and no " + missing[1];
+    text += missing.back() == "DATA" ? " folder." : ".";
+    text += " Start the game with --data DIR naming a data folder.";
+  }
+  std::fprintf(stderr, "%s: %s\n", name, text.c_str());
+  platform().showMessage(text, "Error", MessageIcon::Error, false);
+  return false;
+}
+
 int runProgram(int argc, char** argv, const Deliverable& deliverable) {
   const Options options = parseOptions(argc, argv);
   const char* name = argc > 0 ? argv[0] : "blastwick";
@@ -116,13 +138,7 @@ int runProgram(int argc, char** argv, const Deliverable& deliverable) {
   }
   SdlPlatform sdl;
   setPlatform(&sdl);
-  if (folder.empty()) {
-    // Without any data every texture, model and sound would report itself missing, one box
-    // each: say it once instead.
-    const char* text = "No game data folder was found. Build the game (it generates one) or "
-                       "start it with --data DIR.";
-    std::fprintf(stderr, "%s: %s\n", name, text);
-    sdl.showMessage(text, "Error", MessageIcon::Error, false);
+  if (!dataFolderUsable(name, folder)) {
     setPlatform(nullptr);
     return 1;
   }

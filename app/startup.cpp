@@ -22,12 +22,14 @@
 #include "game/actions.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/map_change.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "world/box_face.h"
 #include "world/map_commands.h"
+#include "world/map_load.h"
 #include "world/play_commands.h"
 #include "world/world.h"
 
@@ -284,6 +286,7 @@ int startup(RenderWindow& window, int* keyState) {
   res.gateQuadOffset = vec3(30, 12, 0);
   setKeypadButtons();
   startMapCommands();
+  setMapChangeHook(endPlayOfOldMap);
   setFaceSelector(selectBoxFace);
   glLineWidth(2.0f);
   std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);
