@@ -150,8 +150,8 @@ TEST_F(EditorTest, FaceTextureAndPowerUpKindStayInTheirTables) {
   EXPECT_EQ(world.powerUps[0].powerUpKind, 32);
 }
 
-// The remade power-up has the marks a load would give it, and the entries after a removed one keep
-// their marks pointing at them.
+// The remade power-up has the marks a load would give it, the entries after a removed one keep
+// their marks pointing at them, and once its box is gone it is picked up.
 TEST_F(EditorTest, RemadePowerUpHasItsMarksAndIsPickedUp) {
   for (int x : {4, 6, 8}) addBox(x, 0, 5);
   selectLine(9);
@@ -174,6 +174,15 @@ TEST_F(EditorTest, RemadePowerUpHasItsMarksAndIsPickedUp) {
   EXPECT_EQ(cell(6, 0, 5).powerUpIndex, 0);
   EXPECT_EQ(cell(8, 0, 5).powerUpIndex, 1);
 
+  // Blown out of box 1, its power-up is taken where the box stood.
+  world.boxes[1].visible = 0;
+  cell(6, 0, 5).solid = 0;
+  mymd2.Hak = 50;
+  placePlayer(6, 0, 5);
+  frame();
+  EXPECT_EQ(mymd2.Hak, 80);
+  EXPECT_EQ(world.powerUps[0].active, 0);
+  EXPECT_EQ(cell(6, 0, 5).powerUpKind, 0);
 }
 
 // A mover made from 0 slides the box in the next frames; back at 0 exactly that mover goes.
@@ -402,13 +411,27 @@ TEST_F(EditorTest, PuzzleLaserAndDoorLines) {
   EXPECT_EQ(d.carpismaZ, 0);
 }
 
-TEST_F(EditorTest, TowerFrequencyLineShowsTheNewValue) {
+// The frequency line sets how often the tower fires in the frame: a shot once more than Frekans
+// ms have passed since the last, so at 16 ms frames 1008 ms apart, then 608.
+TEST_F(EditorTest, TowerFrequencyLineChangesTheFiringCadence) {
   mode(7);
   key(vk::Insert);
+  key(vk::numpad(6), 2);
+  key(vk::numpad(2), 4);  // beside the player, well within its range
+  auto interval = [this] {
+    std::vector<uint32_t> shots;
+    for (int i = 0; i < 150; ++i) {
+      frame();
+      const uint32_t t = world.towerParams[0].lastShot;
+      if (shots.empty() || shots.back() != t) shots.push_back(t);
+    }
+    return shots.size() >= 3 ? shots[2] - shots[1] : 0u;
+  };
+  EXPECT_EQ(interval(), 1008u);
   selectLine(4);
   key('A', 10);
-  EXPECT_EQ(world.towerParams[0].Frekans, 600);
   EXPECT_EQ(propertyRowText(4), "Frekans  600");
+  EXPECT_EQ(interval(), 608u);
 }
 
 // Every line of every mode with nothing placed changes nothing and shows no value.

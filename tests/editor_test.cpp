@@ -251,6 +251,7 @@ TEST_F(EditorTest, TowerPuzzleLaserAndDoorInsertsSetTheirFields) {
   EXPECT_EQ(d.cellX, 3);
   EXPECT_EQ(d.cellZ, 5);
   EXPECT_EQ(world.doorCodes, std::vector<int32_t>{0});
+  EXPECT_EQ(world.doorOpen, std::vector<int32_t>{0});
 }
 
 TEST_F(EditorTest, GateObjectGetsItsFrameAndModelAndPanelsAreListed) {

@@ -288,6 +288,7 @@ void placeDoor(const Md2Model& player) {
   d.setAnimation(0);
   d.wallClamp = 0;
   world.doors.push_back(d);
+  world.doorOpen.push_back(0);
   world.currentDoor = static_cast<int32_t>(world.doors.size()) - 1;
   world.doorCodes.push_back(0);
 }
