@@ -267,16 +267,14 @@ int Md2Model::moveTowards() {
   return 0;
 }
 
-void Md2Model::damage(int n) {
-  Hak -= n;
-  if (Hak == 1) play.remainingCreatures -= 1;
-}
+// The remaining count drops at the removal alone, so every creature counts once however it goes.
+void Md2Model::damage(int n) { Hak -= n; }
 
 void Md2Model::removeFromPlay() {
   position.x() = -200;
   position.z() = -200;
   cellX = cellZ = cellLevel = 0;
+  if (!removed) play.remainingCreatures -= 1;
   removed = 1;
   active = 0;
-  play.remainingCreatures -= 1;
 }

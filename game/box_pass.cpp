@@ -9,6 +9,7 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
+#include "game/buzzy.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -187,6 +188,7 @@ void passBox(int l) {
     drawRemains(l);
     return;
   }
+  bounceBuzzyOffBox(b);
   bounceOffBox(player.throwBody, b, throwTopReach);
   lookAhead(b);
   ride(l, b);

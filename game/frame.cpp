@@ -14,14 +14,20 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
+#include "game/buzzy.h"
+#include "game/creatures.h"
+#include "game/editor_overlay.h"
 #include "game/menu.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/scene.h"
+#include "game/weapon_lines.h"
+#include "game/weapons.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "world/editor.h"
 #include "world/map_commands.h"
 #include "world/map_load.h"
 #include "world/play_commands.h"
@@ -121,12 +127,15 @@ void gameFrame() {
   repeatF10();
   const FrameStart start = {mymd2.Hak, play.lives};
 
+  expireLaserShots();
+  fireHeldLaserGuns();
   applyCodeWordEffects();
   updateJumpWindow();
   startJumpOnRightShift();
   updateGhostMode();
   updateUfoMode();
   drawFrameRandoms();
+  expireBuzzyEffect();
 
   turnPlayer();
   placeCamera();
@@ -138,10 +147,12 @@ void gameFrame() {
   drawFloor();
   runAttractMode();
   moveBoxes();
+  bounceThrowBodiesOffBoxes();
 
   drawSpikes();
   hurtOnSpikes();
   updateBlinking();
+  trimShotLists();
   pickUpGold();
   drawGold();
   drawTowers();
@@ -153,30 +164,42 @@ void gameFrame() {
   revealWarpGates();
   drawWarpGates();
   drawPlayer();
+  runCreaturePass();
   drawMarkerLines(player.attractFacing, player.attractToTarget);
+  drawBossAimMarkers();
   burnPlayer();
+  followDeathCamera();
   updateDeathThrow();
   runBoxPass();
+  updateBuzzyParticles();
+  drawBuzzyParticles();
+  drawHeldGun();
   swingCameraOffset();
   updateFire();
   drawFire();
   landOnBox();
   updateShadowHeight();
+  flyLaserShots();
   drawShadow();
   updateUfoBeam();
   drawUfo();
+  drawSelectionMarkers();
   stepBoxPush();
   glDisable(GL_TEXTURE_2D);
+  findCurrentMover();
   resetPenalty(start.health, start.lives);
 
   begin2D();
   runMenu();
+  drawEditorMiniMap();
   goldBonus();
   end2D();
   glDisable(GL_DEPTH_TEST);
   drawDemoLabel();
+  drawEditorOverlay();
   drawPathPrompt();
   checkLoss();
+  drawWeaponLines();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;
 }

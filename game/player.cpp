@@ -190,6 +190,16 @@ void loseLife() {
 
 bool playerCanBeHurt() { return play.menuActive == 0; }
 
+int takePlayerControl() {
+  const int had = mymd2.playerControl;
+  mymd2.playerControl = 0;
+  return had;
+}
+
+void handBackPlayerControl(int took) {
+  if (took && !play.ufoActive) mymd2.playerControl = 1;
+}
+
 void hurtOnSpikes() {
   const Cell* c = playerCell();
   if (!c || !c->deadly || player.blinking || !playerCanBeHurt()) return;

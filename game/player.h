@@ -88,3 +88,9 @@ void loseLife();
 void startGhost();
 // UFO mode from now: the UFO takes over the controls above the player.
 void startUfo();
+
+// Control switched off for a camera or an effect that owns the view for a while: returns whether
+// it was on, so that the caller hands back only what it took.
+int takePlayerControl();
+// Control back on if `took`, unless the UFO flight holds it: that gives it back when it ends.
+void handBackPlayerControl(int took);

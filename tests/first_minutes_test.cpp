@@ -82,6 +82,9 @@ int changedPixelsIn(const std::vector<unsigned char>& a, const std::vector<unsig
   return n;
 }
 
+// A cell that hurts: a spike, fire from before this frame, or fire in the frame of the blast.
+enum class Harm { Spike, Fire, Blast };
+
 // A point inside the NEW GAME outline, in screen pixels.
 constexpr ScreenPoint newGamePoint = {240, 330};
 
@@ -328,6 +331,41 @@ TEST_F(FirstMinutes, PackMissingOneTextureShowsOnlyThatTexturesMessage) {
   ASSERT_EQ(startup(window, input.keyState), 1);
   ASSERT_EQ(os.boxes.size(), 1u);
   EXPECT_NE(os.boxes[0].text.find("gold.dds"), std::string::npos) << os.boxes[0].text;
+}
+
+class MenuHarm : public PlayTest {};
+
+// Whatever would cost the player in play costs the menu's attract player nothing.
+TEST_F(MenuHarm, SpikesAndFireHurtOnlyInPlay) {
+  const struct {
+    const char* what;
+    Harm harm;
+    int menu;
+    int lives, health;
+  } cases[] = {
+      {"spike in the menu", Harm::Spike, 1, 5, 100}, {"spike in play", Harm::Spike, 0, 4, 100},
+      {"fire in the menu", Harm::Fire, 1, 5, 100},   {"fire in play", Harm::Fire, 0, 5, 99},
+      {"blast in the menu", Harm::Blast, 1, 5, 100}, {"blast in play", Harm::Blast, 0, 4, 100},
+  };
+  for (const auto& c : cases) {
+    play.menuActive = c.menu;
+    play.lives = 5;
+    mymd2.Hak = 100;
+    player = PlayerState{};
+    placePlayer(10, 0, 4);
+    Cell& here = cell(10, 0, 4);
+    here.deadly = c.harm == Harm::Spike;
+    here.fire = c.harm != Harm::Spike;
+    bombState.exploding = c.harm == Harm::Blast;
+    hurtOnSpikes();
+    burnPlayer();
+    EXPECT_EQ(play.lives, c.lives) << c.what;
+    EXPECT_EQ(mymd2.Hak, c.health) << c.what;
+    EXPECT_EQ(player.blinking, c.lives < 5 ? 1 : 0) << c.what;
+    EXPECT_EQ(playerCanBeHurt(), c.menu == 0) << c.what;
+    here.deadly = here.fire = 0;
+    bombState.exploding = 0;
+  }
 }
 
 }  // namespace

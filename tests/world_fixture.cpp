@@ -5,7 +5,10 @@
 #include "app/resources.h"
 #include "app/window_procedure.h"
 #include "game/actors.h"
+#include "game/buzzy.h"
+#include "game/creatures.h"
 #include "game/play_state.h"
+#include "game/weapons.h"
 #include "world/world.h"
 
 void resetWorld() {
@@ -16,6 +19,9 @@ void resetWorld() {
   res = Resources{};
   res.gateQuadOffset = vec3(30, 12, 0);  // as startup sets it
   play = PlayState{};
+  weapons = WeaponState{};
+  buzzy = BuzzyState{};
+  deathCamera = DeathCamera{};
   mymd2 = Md2Model{};
   input.enteredCode.clear();
 }

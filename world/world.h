@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "assets/md2_model.h"
@@ -92,12 +93,23 @@ struct World {
 };
 extern World world;
 
+// The editor's placement modes, in the order of their keys F3..F11.
+enum class EditorMode { Creature, Box, Spike, Gold, Tower, Puzzle, Object, Laser, Door };
+constexpr int editorModeCount = 9;
+
 // The editor's settings: kept for the whole run, untouched by map loads.
 struct EditorSettings {
-  int32_t boxMode = 1;
+  EditorMode mode = EditorMode::Box;  // what INSERT, the keypad and the property keys act on
   float gateQuadWidth = 60.0f;
   float gateQuadHeight = 60.0f;
   Vector3 placeCursor = {{0.0f, 25.0f, 0.0f}};  // where the next creature goes
+  int32_t modelChoice = 0;       // modelPathTable entry of the next creature
+  int32_t objectFileChoice = 0;  // objectFileTable entry of the next map object
+  int32_t selectedProperty = 0;  // highlighted property line, shared by every mode
+  int32_t HareketYonu = 0;       // axis of the next box mover: 0 x, 1 z, 2 y
+  int32_t HareketMesafe = 0;     // distance of the current box's mover, found every frame
+  std::string consoleLine;       // the editor's last refusal, shown on the overlay's console
+  uint32_t consoleTime = 0;      // frameTime when it was said
 };
 extern EditorSettings editorSettings;
 
