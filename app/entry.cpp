@@ -1,13 +1,16 @@
 #include "app/entry.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/demo_session.h"
 #include "app/pacing.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "assets/math.h"
 #include "game/frame.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -23,11 +26,12 @@ void runFrame(RenderWindow& window) {
   heldKeyStep();
   gameFrame();
   platform().swapBuffers();
+  ++shell.framesRun;
 }
 
 namespace {
 
-void messageLoop(RenderWindow& window, FramePacer& pacer) {
+void messageLoop(RenderWindow& window, FramePacer& pacer, long frameLimit) {
   Platform& os = platform();
   for (;;) {
     if (shell.quitPosted) {
@@ -41,6 +45,10 @@ void messageLoop(RenderWindow& window, FramePacer& pacer) {
       os.waitEvent();
     } else {
       runFrame(window);
+      if (frameLimit > 0 && shell.framesRun >= frameLimit) {
+        requestQuit(window);
+        continue;
+      }
       const uint32_t delay = pacer.delayAfterFrame(os.milliseconds());
       if (delay > 0) os.sleepMilliseconds(delay);
     }
@@ -82,6 +90,7 @@ int runEntry(const Options& options) {
   shell.fullscreenPreference = window.fullscreen;
 
   FramePacer pacer(options.fps);
+  shell.framesRun = 0;
   while (shell.appRunning == 1) {
     window.fullscreen = shell.fullscreenPreference;
     if (!createRenderWindow(window)) {
@@ -89,10 +98,12 @@ int runEntry(const Options& options) {
       shell.appRunning = 0;
       continue;
     }
+    // Before startup: it draws the first randoms.
+    seedRandom(os.randomSeed());
     if (!startup(window, window.keyState)) {
       requestQuit(window);
     } else {
-      messageLoop(window, pacer);
+      messageLoop(window, pacer, options.demo.frames);
     }
     shutdown();
     destroyRenderWindow(window);
@@ -121,6 +132,7 @@ bool dataFolderUsable(const char* name, const std::string& folder) {
 }
 
 int runProgram(int argc, char** argv, const Deliverable& deliverable) {
+  const auto started = std::chrono::steady_clock::now();
   const Options options = parseOptions(argc, argv);
   const char* name = argc > 0 ? argv[0] : "blastwick";
   if (!options.error.empty()) {
@@ -144,7 +156,7 @@ int runProgram(int argc, char** argv, const Deliverable& deliverable) {
   }
   setDataFolder(folder);
   applyDeliverable(deliverable);
-  const int result = runEntry(options);
+  const int result = runSession(options, sdl, deliverable.program, started);
   setPlatform(nullptr);
   return result;
 }

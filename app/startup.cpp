@@ -290,8 +290,8 @@ int startup(RenderWindow& window, int* keyState) {
   res.gateQuadOffset = vec3(30, 12, 0);
   setKeypadButtons();
   startMapCommands();
-  setMapChangeHook(endPlayOfOldMap);
   startEditorCommands(mymd2, play.editorActive);
+  setMapChangeHook(endPlayOfOldMap);
   setFaceSelector(selectBoxFace);
   glLineWidth(2.0f);
   std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);

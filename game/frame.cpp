@@ -16,12 +16,18 @@
 #include "game/boxes.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
+#include "game/doors.h"
 #include "game/editor_overlay.h"
+#include "game/fixtures.h"
+#include "game/hud.h"
+#include "game/map_objects_draw.h"
 #include "game/menu.h"
+#include "game/pickups.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/scene.h"
+#include "game/towers.h"
 #include "game/weapon_lines.h"
 #include "game/weapons.h"
 #include "platform/data_folder.h"
@@ -144,6 +150,9 @@ void gameFrame() {
   lookThroughCamera();
   drawSkyOutsideMenu();
   glEnable(GL_TEXTURE_2D);
+  drawPuzzles();
+  runIronGates();
+  drawMapObjects();
   drawFloor();
   runAttractMode();
   moveBoxes();
@@ -153,9 +162,11 @@ void gameFrame() {
   hurtOnSpikes();
   updateBlinking();
   trimShotLists();
+  trimTowerShots();
   pickUpGold();
   drawGold();
   drawTowers();
+  checkDoorCodes();
   updateJump();
   extractFrustum();  // what was drawn before this culled with the last frame's view
   gunsFollowPlayer();
@@ -169,6 +180,7 @@ void gameFrame() {
   drawBossAimMarkers();
   burnPlayer();
   followDeathCamera();
+  drawDoors();
   updateDeathThrow();
   runBoxPass();
   updateBuzzyParticles();
@@ -180,33 +192,45 @@ void gameFrame() {
   landOnBox();
   updateShadowHeight();
   flyLaserShots();
+  drawGateMarkers();
   drawShadow();
+  updateTowers();
   updateUfoBeam();
+  pickUpPowerUp();
+  runQuake();
   drawUfo();
   drawSelectionMarkers();
   stepBoxPush();
   glDisable(GL_TEXTURE_2D);
+  drawLasers();
   findCurrentMover();
   resetPenalty(start.health, start.lives);
 
   begin2D();
+  drawKeypad();
   runMenu();
   drawEditorMiniMap();
   goldBonus();
   end2D();
   glDisable(GL_DEPTH_TEST);
+  showTypedDigits();
   drawDemoLabel();
+  drawHud();
   drawEditorOverlay();
+  drawLaserHitLine();
   drawPathPrompt();
   checkLoss();
   drawWeaponLines();
+  drawPowerUpMessage();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;
 }
 
+std::string startMapPath() { return shell.dataRoot + "buz1a.las"; }
+
 bool startNewGame() {
   if (play.newGameRefused) return false;
-  const std::string startMap = shell.dataRoot + "buz1a.las";
+  const std::string startMap = startMapPath();
   const std::string host = resolveDataPath(startMap);
   if (host.empty()) {
     platform().showMessage(startMap + " bulunamad\xFD", "HATA", MessageIcon::Exclamation, true);

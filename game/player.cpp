@@ -188,8 +188,6 @@ void loseLife() {
   player.throwBody.vel = vec3((r2 - r1) * 2, 6.0f, (r1 - r2) * 2);
 }
 
-bool playerCanBeHurt() { return play.menuActive == 0; }
-
 int takePlayerControl() {
   const int had = mymd2.playerControl;
   mymd2.playerControl = 0;
@@ -199,6 +197,8 @@ int takePlayerControl() {
 void handBackPlayerControl(int took) {
   if (took && !play.ufoActive) mymd2.playerControl = 1;
 }
+
+bool playerCanBeHurt() { return play.menuActive == 0; }
 
 void hurtOnSpikes() {
   const Cell* c = playerCell();

@@ -472,7 +472,7 @@ TEST_F(BoxesTest, EditorsCurrentBoxIsDrawnInTheMarkerColour) {
   camera.offset.z() = play.cameraSwingLimit;  // the camera fully swung out, whatever ran before
   frame();
   EXPECT_TRUE(isColour(pixelAt(460, 30, 200), 255, 0, 0));
-  EXPECT_TRUE(isColour(pixelAt(540, 30, 200), 255, 255, 255));
+  EXPECT_TRUE(isColour(pixelAt(540, 5, 200), 255, 255, 255));  // below the mini-map
   EXPECT_TRUE(isColour(pixelAt(460, 70, 180), 255, 0, 0)) << "the triangle above it";
   play.editorActive = 0;
   frame();
