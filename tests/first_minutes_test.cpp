@@ -10,20 +10,21 @@
 #include <vector>
 
 #include "app/deliverable.h"
-#include "app/resources.h"
 #include "app/entry.h"
+#include "app/resources.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/buzzy.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/weapons.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 #include "temp_dir.h"
-#include "world/map_load.h"
 
 namespace {
 
@@ -256,7 +257,8 @@ TEST_F(FirstMinutes, DroppedBombShowsAsItselfFromItsFirstFrame) {
   EXPECT_LT(first, settled * 3 / 2) << "the first frame draws no more than the bomb";
 }
 
-// F1 while a bomb burns: the new map starts with no burning cell, no fire columns and no bomb.
+// F1 while a bomb burns: the new map starts with no burning cell, no fire columns, no bomb and
+// nothing in flight.
 TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   clickNewGame();
   frames(3);
@@ -271,6 +273,12 @@ TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   ASSERT_GT(burningCells(), 0);
   ASSERT_GT(bombState.fireHeight, 20) << "the columns have risen";
 
+  // Shots and particles in flight as well.
+  weapons.laserShots.push_back(laserShot(mymd2.position, mymd2.direction));
+  weapons.machineShots.push_back(laserShot(mymd2.position, mymd2.direction));
+  buzzy.buzzyActive = 1;
+  buzzy.inPlay[0] = 1;
+
   os.fileChoice = FileChoice::Chosen;
   os.chosenPath = (generated() / "buz1a.las").string();
   os.press(vk::function(1));
@@ -278,6 +286,10 @@ TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   EXPECT_EQ(burningCells(), 0);
   EXPECT_EQ(bombState.fireActive, 0);
   EXPECT_EQ(bombState.bombArmed, 0);
+  EXPECT_TRUE(weapons.laserShots.empty());
+  EXPECT_TRUE(weapons.machineShots.empty());
+  EXPECT_EQ(buzzy.buzzyActive, 0);
+  EXPECT_EQ(buzzy.inPlay[0], 0);
   // Fire adds light: on a black floor any column shows. Nothing else in view may move: the
   // player stands at the start, in the old fire's place, and the coins spin.
   const int floorSlot = world.YerTextureID;
