@@ -67,8 +67,8 @@ void aimAt(Md2Model& c, int dir) {
   c.arrived = 0;
 }
 
-// Blinking keeps the player safe from every creature it meets.
-bool contactHurts() { return !player.blinking; }
+// Blinking keeps the player safe from every creature it meets, and so does the menu.
+bool contactHurts() { return !player.blinking && playerCanBeHurt(); }
 
 void touchPlayer(const Md2Model& c) {
   const Md2Model& p = mymd2;

@@ -2,5 +2,11 @@
 #include "game/map_change.h"
 
 #include "game/bombs.h"
+#include "game/buzzy.h"
+#include "game/weapons.h"
 
-void endPlayOfOldMap() { endBombAndFire(); }
+void endPlayOfOldMap() {
+  endBombAndFire();
+  clearShotLists();
+  clearBuzzyParticles();
+}

@@ -278,6 +278,18 @@ TEST_F(CreatureTest, ContactCostsOneLifeAndA4000MsBlink) {
   EXPECT_EQ(play.lives, 3) << "the blink is over";
 }
 
+TEST_F(CreatureTest, ContactInTheMenuCostsNothing) {
+  play.menuActive = 1;
+  addStillCreature(20, 5);
+  for (int t = 0; t < 10; ++t) {
+    standAt(20, 0, 5, 0);  // held there against the attract walk
+    frame();
+  }
+  EXPECT_EQ(play.lives, 5);
+  EXPECT_EQ(player.blinking, 0);
+  EXPECT_EQ(player.playerDead, 0);
+}
+
 TEST_F(CreatureTest, ContactNeedsTheSameLevel) {
   standAt(20, 0, 5, 0);
   cell(20, 0, 5).solid = 1;  // the creature stands on it, one level up

@@ -10,20 +10,21 @@
 #include <vector>
 
 #include "app/deliverable.h"
-#include "app/resources.h"
 #include "app/entry.h"
+#include "app/resources.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/buzzy.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/weapons.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 #include "temp_dir.h"
-#include "world/map_load.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ int changedPixelsIn(const std::vector<unsigned char>& a, const std::vector<unsig
   }
   return n;
 }
+
+// A cell that hurts: a spike, fire from before this frame, or fire in the frame of the blast.
+enum class Harm { Spike, Fire, Blast };
 
 // A point inside the NEW GAME outline, in screen pixels.
 constexpr ScreenPoint newGamePoint = {240, 330};
@@ -253,7 +257,8 @@ TEST_F(FirstMinutes, DroppedBombShowsAsItselfFromItsFirstFrame) {
   EXPECT_LT(first, settled * 3 / 2) << "the first frame draws no more than the bomb";
 }
 
-// F1 while a bomb burns: the new map starts with no burning cell, no fire columns and no bomb.
+// F1 while a bomb burns: the new map starts with no burning cell, no fire columns, no bomb and
+// nothing in flight.
 TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   clickNewGame();
   frames(3);
@@ -268,6 +273,12 @@ TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   ASSERT_GT(burningCells(), 0);
   ASSERT_GT(bombState.fireHeight, 20) << "the columns have risen";
 
+  // Shots and particles in flight as well.
+  weapons.laserShots.push_back(laserShot(mymd2.position, mymd2.direction));
+  weapons.machineShots.push_back(laserShot(mymd2.position, mymd2.direction));
+  buzzy.buzzyActive = 1;
+  buzzy.inPlay[0] = 1;
+
   os.fileChoice = FileChoice::Chosen;
   os.chosenPath = (generated() / "buz1a.las").string();
   os.press(vk::function(1));
@@ -275,6 +286,10 @@ TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   EXPECT_EQ(burningCells(), 0);
   EXPECT_EQ(bombState.fireActive, 0);
   EXPECT_EQ(bombState.bombArmed, 0);
+  EXPECT_TRUE(weapons.laserShots.empty());
+  EXPECT_TRUE(weapons.machineShots.empty());
+  EXPECT_EQ(buzzy.buzzyActive, 0);
+  EXPECT_EQ(buzzy.inPlay[0], 0);
   // Fire adds light: on a black floor any column shows. Nothing else in view may move: the
   // player stands at the start, in the old fire's place, and the coins spin.
   const int floorSlot = world.YerTextureID;
@@ -328,6 +343,41 @@ TEST_F(FirstMinutes, PackMissingOneTextureShowsOnlyThatTexturesMessage) {
   ASSERT_EQ(startup(window, input.keyState), 1);
   ASSERT_EQ(os.boxes.size(), 1u);
   EXPECT_NE(os.boxes[0].text.find("gold.dds"), std::string::npos) << os.boxes[0].text;
+}
+
+class MenuHarm : public PlayTest {};
+
+// Whatever would cost the player in play costs the menu's attract player nothing.
+TEST_F(MenuHarm, SpikesAndFireHurtOnlyInPlay) {
+  const struct {
+    const char* what;
+    Harm harm;
+    int menu;
+    int lives, health;
+  } cases[] = {
+      {"spike in the menu", Harm::Spike, 1, 5, 100}, {"spike in play", Harm::Spike, 0, 4, 100},
+      {"fire in the menu", Harm::Fire, 1, 5, 100},   {"fire in play", Harm::Fire, 0, 5, 99},
+      {"blast in the menu", Harm::Blast, 1, 5, 100}, {"blast in play", Harm::Blast, 0, 4, 100},
+  };
+  for (const auto& c : cases) {
+    play.menuActive = c.menu;
+    play.lives = 5;
+    mymd2.Hak = 100;
+    player = PlayerState{};
+    placePlayer(10, 0, 4);
+    Cell& here = cell(10, 0, 4);
+    here.deadly = c.harm == Harm::Spike;
+    here.fire = c.harm != Harm::Spike;
+    bombState.exploding = c.harm == Harm::Blast;
+    hurtOnSpikes();
+    burnPlayer();
+    EXPECT_EQ(play.lives, c.lives) << c.what;
+    EXPECT_EQ(mymd2.Hak, c.health) << c.what;
+    EXPECT_EQ(player.blinking, c.lives < 5 ? 1 : 0) << c.what;
+    EXPECT_EQ(playerCanBeHurt(), c.menu == 0) << c.what;
+    here.deadly = here.fire = 0;
+    bombState.exploding = 0;
+  }
 }
 
 }  // namespace

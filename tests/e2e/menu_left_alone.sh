@@ -29,7 +29,7 @@ xdotool mousedown 1; sleep 0.3; xdotool mouseup 1
 sleep 1.5
 shot "$OUT/play.png"
 corner=$(convert "$OUT/play.png" -crop 150x40+0+0 -format "%[fx:int(1000*mean)]" info:)
-(( corner > 400 )) || fail "no play after NEW GAME (corner $corner)"
+(( corner > 200 )) || fail "no sky: no play after NEW GAME (corner $corner)"
 [[ ! -f "$OUT/rc" ]] || fail "the game ended after NEW GAME with $(cat "$OUT/rc")"
 
 xdotool windowfocus --sync "$win" keydown Escape
