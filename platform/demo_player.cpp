@@ -21,8 +21,9 @@ std::string named(DemoAsk ask, int key) {
 const DemoRecord* DemoPlayer::next(DemoAsk ask, int key) {
   if (over_) return nullptr;
   const bool inFrames = frame_ < demo_.frames.size();
-  const std::vector<DemoRecord>& block = inFrames ? demo_.frames[frame_] : demo_.closing;
-  if (index_ >= block.size()) {
+  const DemoSpan block = inFrames ? demo_.frames[frame_] : demo_.closing;
+  if (at_ < block.begin) at_ = block.begin;
+  if (at_ >= block.end) {
     if (inFrames) {
       partWays("asked for " + named(ask, key) + " after the last record of the frame");
     } else {
@@ -30,14 +31,16 @@ const DemoRecord* DemoPlayer::next(DemoAsk ask, int key) {
     }
     return nullptr;
   }
-  const DemoRecord& r = block[index_];
+  size_t after = at_;
+  record_ = demoRecordAt(demo_, after);
+  const DemoRecord& r = record_;
   const bool fits = ask == DemoAsk::Event ? takesEvent(r.ask)
                                           : r.ask == ask && (ask != DemoAsk::KeyHeld || r.heldKey == key);
   if (!fits) {
     partWays("asked for " + named(ask, key) + " where the demo holds " + named(r.ask, r.heldKey));
     return nullptr;
   }
-  ++index_;
+  at_ = after;
   return &r;
 }
 
@@ -104,12 +107,11 @@ void DemoPlayer::swapBuffers() {
   }
   lastSwap_ = now;
   if (over_ || frame_ >= demo_.frames.size()) return;
-  if (index_ != demo_.frames[frame_].size()) {
+  if (std::max(at_, demo_.frames[frame_].begin) != demo_.frames[frame_].end) {
     partWays("ended the frame before reading all of its records");
     return;
   }
   ++frame_;
-  index_ = 0;
 }
 
 bool DemoPlayer::pollEvent(PlatformEvent& event) {
