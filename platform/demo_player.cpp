@@ -1,5 +1,7 @@
 #include "platform/demo_player.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -96,6 +98,8 @@ bool DemoPlayer::openWindow(const WindowRequest& request) {
 
 void DemoPlayer::swapBuffers() {
   real_.swapBuffers();
+  // A frame counts as drawn when the drawing is done: some drivers' swap returns before that.
+  if (pace_ == DemoPace::Fastest) glFinish();
   const Clock::time_point now = Clock::now();
   const bool first = lastSwap_ == Clock::time_point{};
   const double ms =
