@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/demo_session.h"
 #include "app/pacing.h"
@@ -109,6 +111,26 @@ int runEntry(const Options& options) {
   return 0;
 }
 
+// Without game data every texture, model and sound would report itself missing, one box each,
+// and the menu would be white rectangles: say it once instead.
+bool dataFolderUsable(const char* name, const std::string& folder) {
+  std::string text;
+  if (folder.empty()) {
+    text = "No game data folder was found. Build the game (it generates one) or start it with "
+           "--data DIR.";
+  } else {
+    const std::vector<std::string> missing = missingPackParts(folder);
+    if (missing.empty()) return true;
+    text = "The folder '" + folder + "' holds no game data: it has no " + missing[0];
+    if (missing.size() > 1) text += " and no " + missing[1];
+    text += missing.back() == "DATA" ? " folder." : ".";
+    text += " Start the game with --data DIR naming a data folder.";
+  }
+  std::fprintf(stderr, "%s: %s\n", name, text.c_str());
+  platform().showMessage(text, "Error", MessageIcon::Error, false);
+  return false;
+}
+
 int runProgram(int argc, char** argv, const Deliverable& deliverable) {
   const auto started = std::chrono::steady_clock::now();
   const Options options = parseOptions(argc, argv);
@@ -128,13 +150,7 @@ int runProgram(int argc, char** argv, const Deliverable& deliverable) {
   }
   SdlPlatform sdl;
   setPlatform(&sdl);
-  if (folder.empty()) {
-    // Without any data every texture, model and sound would report itself missing, one box
-    // each: say it once instead.
-    const char* text = "No game data folder was found. Build the game (it generates one) or "
-                       "start it with --data DIR.";
-    std::fprintf(stderr, "%s: %s\n", name, text);
-    sdl.showMessage(text, "Error", MessageIcon::Error, false);
+  if (!dataFolderUsable(name, folder)) {
     setPlatform(nullptr);
     return 1;
   }
