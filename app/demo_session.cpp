@@ -15,8 +15,8 @@
 
 namespace {
 
-// Far beyond hours of play; a larger file is not read into memory.
-constexpr std::streamoff maxDemoFileBytes = std::streamoff(1) << 30;
+// About seven hours of play; a larger file is not read into memory.
+constexpr std::streamoff maxDemoFileBytes = std::streamoff(64) << 20;
 
 int record(const Options& options, Platform& os, const char* program, bool& ran) {
   const std::string& path = options.demo.record;

@@ -12,13 +12,13 @@ namespace {
 std::vector<unsigned char> encode(const Demo& demo) {
   std::vector<unsigned char> out, payload;
   appendDemoHeader(demo.header, out);
-  for (const auto& frame : demo.frames) {
+  for (const DemoSpan& frame : demo.frames) {
     payload.clear();
-    for (const DemoRecord& r : frame) appendDemoRecord(r, payload);
+    for (const DemoRecord& r : demoRecords(demo, frame)) appendDemoRecord(r, payload);
     appendDemoBlock(DemoBlock::Frame, payload, out);
   }
   payload.clear();
-  for (const DemoRecord& r : demo.closing) appendDemoRecord(r, payload);
+  for (const DemoRecord& r : demoRecords(demo, demo.closing)) appendDemoRecord(r, payload);
   appendDemoBlock(DemoBlock::Closing, payload, out);
   return out;
 }

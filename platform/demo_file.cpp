@@ -129,16 +129,20 @@ bool plausible(const DemoRecord& r) {
   }
 }
 
-bool readRecords(const unsigned char* data, size_t size, std::vector<DemoRecord>& records) {
+bool readRecord(ByteReader& read, DemoRecord& r) {
+  const uint8_t ask = static_cast<uint8_t>(read.number(1));
+  if (!read.ok() || ask < 1 || ask > demoAskKinds) return false;
+  r.ask = static_cast<DemoAsk>(ask);
+  recordFields(read, r);
+  return read.ok() && plausible(r);
+}
+
+// Every record of a block, read and checked, none kept.
+bool checkRecords(const unsigned char* data, size_t size) {
   ByteReader read(data, size);
   while (read.left() > 0) {
     DemoRecord r;
-    const uint8_t ask = static_cast<uint8_t>(read.number(1));
-    if (ask < 1 || ask > demoAskKinds) return false;
-    r.ask = static_cast<DemoAsk>(ask);
-    recordFields(read, r);
-    if (!read.ok() || !plausible(r)) return false;
-    records.push_back(std::move(r));
+    if (!readRecord(read, r)) return false;
   }
   return true;
 }
@@ -180,25 +184,43 @@ DemoRead parseDemo(const unsigned char* data, size_t size, Demo& demo) {
       demo.cut = afterFrames("cut short", demo.frames.size());
       break;
     }
-    std::vector<DemoRecord> records;
     const bool known = kind == static_cast<uint8_t>(DemoBlock::Frame) ||
                        kind == static_cast<uint8_t>(DemoBlock::Closing);
-    if (!known || length > maxDemoBlockBytes || !readRecords(read.position(), length, records)) {
+    // Every frame reads the clock at least: an empty frame is not one the game recorded.
+    const bool empty = length == 0 && kind == static_cast<uint8_t>(DemoBlock::Frame);
+    if (!known || empty || length > maxDemoBlockBytes || !checkRecords(read.position(), length)) {
       demo.cut = afterFrames("damaged", demo.frames.size());
       break;
     }
+    const size_t begin = static_cast<size_t>(read.position() - data);
+    const DemoSpan span = {begin, begin + length};
     read.skip(length);
     if (kind == static_cast<uint8_t>(DemoBlock::Frame)) {
-      demo.frames.push_back(std::move(records));
+      demo.frames.push_back(span);
       continue;
     }
-    demo.closing = std::move(records);
+    demo.closing = span;
     closed = true;
     if (read.left() > 0) demo.cut = afterFrames("damaged", demo.frames.size());
     break;
   }
   if (!closed && demo.cut.empty()) demo.cut = afterFrames("cut short", demo.frames.size());
+  demo.bytes.assign(data, data + size);
   return DemoRead::Ok;
+}
+
+DemoRecord demoRecordAt(const Demo& demo, size_t& at) {
+  ByteReader read(demo.bytes.data() + at, demo.bytes.size() - at);
+  DemoRecord r;
+  readRecord(read, r);
+  at = static_cast<size_t>(read.position() - demo.bytes.data());
+  return r;
+}
+
+std::vector<DemoRecord> demoRecords(const Demo& demo, DemoSpan span) {
+  std::vector<DemoRecord> records;
+  for (size_t at = span.begin; at < span.end;) records.push_back(demoRecordAt(demo, at));
+  return records;
 }
 
 void appendDemoHeader(const DemoHeader& header, std::vector<unsigned char>& out) {
@@ -228,8 +250,8 @@ std::string describeDemo(const Demo& demo, bool records) {
   out += "\nframes " + std::to_string(demo.frames.size());
   out += demo.cut.empty() ? "\nends in order\n" : "\n" + demo.cut + "\n";
   if (!records) return out;
-  auto listRecords = [&](const std::vector<DemoRecord>& block) {
-    for (const DemoRecord& r : block) {
+  auto listRecords = [&](DemoSpan span) {
+    for (const DemoRecord& r : demoRecords(demo, span)) {
       out += "  ";
       out += demoAskName(r.ask);
       recordFields(list, r);
@@ -240,7 +262,7 @@ std::string describeDemo(const Demo& demo, bool records) {
     out += "frame " + std::to_string(f + 1) + '\n';
     listRecords(demo.frames[f]);
   }
-  if (!demo.closing.empty()) {
+  if (demo.closing.end > demo.closing.begin) {
     out += "closing\n";
     listRecords(demo.closing);
   }

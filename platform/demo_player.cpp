@@ -1,5 +1,7 @@
 #include "platform/demo_player.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -21,8 +23,9 @@ std::string named(DemoAsk ask, int key) {
 const DemoRecord* DemoPlayer::next(DemoAsk ask, int key) {
   if (over_) return nullptr;
   const bool inFrames = frame_ < demo_.frames.size();
-  const std::vector<DemoRecord>& block = inFrames ? demo_.frames[frame_] : demo_.closing;
-  if (index_ >= block.size()) {
+  const DemoSpan block = inFrames ? demo_.frames[frame_] : demo_.closing;
+  if (at_ < block.begin) at_ = block.begin;
+  if (at_ >= block.end) {
     if (inFrames) {
       partWays("asked for " + named(ask, key) + " after the last record of the frame");
     } else {
@@ -30,14 +33,16 @@ const DemoRecord* DemoPlayer::next(DemoAsk ask, int key) {
     }
     return nullptr;
   }
-  const DemoRecord& r = block[index_];
+  size_t after = at_;
+  record_ = demoRecordAt(demo_, after);
+  const DemoRecord& r = record_;
   const bool fits = ask == DemoAsk::Event ? takesEvent(r.ask)
                                           : r.ask == ask && (ask != DemoAsk::KeyHeld || r.heldKey == key);
   if (!fits) {
     partWays("asked for " + named(ask, key) + " where the demo holds " + named(r.ask, r.heldKey));
     return nullptr;
   }
-  ++index_;
+  at_ = after;
   return &r;
 }
 
@@ -93,6 +98,8 @@ bool DemoPlayer::openWindow(const WindowRequest& request) {
 
 void DemoPlayer::swapBuffers() {
   real_.swapBuffers();
+  // A frame counts as drawn when the drawing is done: some drivers' swap returns before that.
+  if (pace_ == DemoPace::Fastest) glFinish();
   const Clock::time_point now = Clock::now();
   const bool first = lastSwap_ == Clock::time_point{};
   const double ms =
@@ -104,12 +111,11 @@ void DemoPlayer::swapBuffers() {
   }
   lastSwap_ = now;
   if (over_ || frame_ >= demo_.frames.size()) return;
-  if (index_ != demo_.frames[frame_].size()) {
+  if (std::max(at_, demo_.frames[frame_].begin) != demo_.frames[frame_].end) {
     partWays("ended the frame before reading all of its records");
     return;
   }
   ++frame_;
-  index_ = 0;
 }
 
 bool DemoPlayer::pollEvent(PlatformEvent& event) {

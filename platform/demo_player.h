@@ -65,7 +65,8 @@ class DemoPlayer : public Platform {
   Clock::time_point started_, lastSwap_;
   bool windowOpen_ = false;
   size_t frame_ = 0;  // the frame being played; demo_.frames.size() for the closing records
-  size_t index_ = 0;  // the next record in it
+  size_t at_ = 0;     // where its next record starts in the demo's bytes
+  DemoRecord record_;  // the record last read
   bool over_ = false;  // the demo ended, parted from the game, or the viewer stopped it
   std::string outOfStep_;
   uint32_t lastClock_ = 0;

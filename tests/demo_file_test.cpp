@@ -95,6 +95,21 @@ std::vector<unsigned char> smallDemo(std::vector<size_t>* ends = nullptr) {
   return bytes;
 }
 
+// A demo of these frames and no closing records, as the player gets it from the reader.
+Demo demoOf(const std::vector<std::vector<DemoRecord>>& frames) {
+  std::vector<unsigned char> bytes;
+  appendDemoHeader(sampleHeader(), bytes);
+  for (const auto& f : frames) {
+    const std::vector<unsigned char> b = block(DemoBlock::Frame, f);
+    bytes.insert(bytes.end(), b.begin(), b.end());
+  }
+  const std::vector<unsigned char> closing = block(DemoBlock::Closing, {});
+  bytes.insert(bytes.end(), closing.begin(), closing.end());
+  Demo demo;
+  parseDemo(bytes.data(), bytes.size(), demo);
+  return demo;
+}
+
 // Parses from a copy of exactly `size` bytes, so reading one byte past them is an ASan fault.
 DemoRead parseExactly(const std::vector<unsigned char>& bytes, size_t size, Demo& demo) {
   std::vector<unsigned char> copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
@@ -109,13 +124,15 @@ TEST(DemoFile, ReadsBackWhatWasWritten) {
   EXPECT_EQ(demo.header.startMapHash, 0x1122334455667788ull);
   EXPECT_EQ(demo.header.width, 1024);
   ASSERT_EQ(demo.frames.size(), 3u);
-  ASSERT_EQ(demo.frames[0].size(), 4u);
-  EXPECT_EQ(demo.frames[0][1].ask, DemoAsk::Event);
-  EXPECT_EQ(demo.frames[0][1].key, vk::Up);
-  EXPECT_EQ(demo.frames[0][3].yes, 1);
-  EXPECT_EQ(demo.frames[1][1].path, "/tmp/a map.las");
-  ASSERT_EQ(demo.closing.size(), 1u);
-  EXPECT_EQ(demo.closing[0].ms, 1040u);
+  const std::vector<DemoRecord> first = demoRecords(demo, demo.frames[0]);
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_EQ(first[1].ask, DemoAsk::Event);
+  EXPECT_EQ(first[1].key, vk::Up);
+  EXPECT_EQ(first[3].yes, 1);
+  EXPECT_EQ(demoRecords(demo, demo.frames[1])[1].path, "/tmp/a map.las");
+  const std::vector<DemoRecord> closing = demoRecords(demo, demo.closing);
+  ASSERT_EQ(closing.size(), 1u);
+  EXPECT_EQ(closing[0].ms, 1040u);
   EXPECT_TRUE(demo.cut.empty());
 
   const std::string listing = describeDemo(demo, true);
@@ -139,7 +156,7 @@ TEST(DemoFile, CutAtEveryLengthKeepsTheWholeFramesBeforeTheCut) {
     const size_t whole = static_cast<size_t>(std::upper_bound(ends.begin(), ends.end(), size) - ends.begin()) - 1;
     EXPECT_EQ(demo.frames.size(), whole) << size;
     EXPECT_EQ(demo.cut, "cut short after frame " + std::to_string(whole)) << size;
-    EXPECT_TRUE(demo.closing.empty()) << size;
+    EXPECT_TRUE(demoRecords(demo, demo.closing).empty()) << size;
   }
 }
 
@@ -165,6 +182,14 @@ TEST(DemoFile, DamageEndsTheDemoAtTheLastGoodFrame) {
     EXPECT_EQ(demo.frames.size(), 1u) << c.what;
     EXPECT_FALSE(demo.cut.empty()) << c.what;
   }
+  // A frame that read nothing, not even the clock, was not recorded by the game.
+  std::vector<unsigned char> empty;
+  appendDemoHeader(sampleHeader(), empty);
+  const std::vector<unsigned char> nothing = block(DemoBlock::Frame, {});
+  empty.insert(empty.end(), nothing.begin(), nothing.end());
+  Demo emptyFrame;
+  ASSERT_EQ(parseDemo(empty.data(), empty.size(), emptyFrame), DemoRead::Ok);
+  EXPECT_EQ(emptyFrame.cut, "damaged after frame 0");
   // Bytes after the closing block are damage too, though every frame before them plays.
   std::vector<unsigned char> trailing = good;
   trailing.push_back(1);
@@ -242,8 +267,8 @@ TEST(DemoWriter, WritesWholeFramesAndTheClosingRecords) {
   Demo demo;
   ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
   ASSERT_EQ(demo.frames.size(), static_cast<size_t>(frames));
-  EXPECT_EQ(demo.frames.back()[0].ms, static_cast<uint32_t>(frames - 1));
-  ASSERT_EQ(demo.closing.size(), 1u);
+  EXPECT_EQ(demoRecords(demo, demo.frames.back())[0].ms, static_cast<uint32_t>(frames - 1));
+  ASSERT_EQ(demoRecords(demo, demo.closing).size(), 1u);
   EXPECT_TRUE(demo.cut.empty());
 
   DemoWriter nowhere;
@@ -323,7 +348,8 @@ TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
   Demo demo;
   ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
   ASSERT_EQ(demo.frames.size(), 1u);
-  EXPECT_EQ(demo.frames[0].size(), 7u);  // seed, clock, event, no event, two keys, cursor
+  // Seed, clock, event, no event, two keys, cursor.
+  EXPECT_EQ(demoRecords(demo, demo.frames[0]).size(), 7u);
 
   ScriptedPlatform viewer;
   DemoPlayer player(viewer, demo, DemoPace::Fastest, DemoPlayer::Clock::now());
@@ -355,8 +381,7 @@ TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
 }
 
 TEST(DemoPlatforms, AGameThatLeavesTheDemoIsStoppedWithTheReason) {
-  Demo demo;
-  demo.frames = {{clock(10), held(vk::Up, true)}, {clock(26)}};
+  const Demo demo = demoOf({{clock(10), held(vk::Up, true)}, {clock(26)}});
   struct Case {
     void (*game)(DemoPlayer&);
     const char* reason;
@@ -382,8 +407,7 @@ TEST(DemoPlatforms, AGameThatLeavesTheDemoIsStoppedWithTheReason) {
 }
 
 TEST(DemoPlatforms, RecordedPaceWaitsForTheRealClock) {
-  Demo demo;
-  demo.frames = {{clock(1000)}, {clock(1016)}, {clock(1500)}};
+  const Demo demo = demoOf({{clock(1000)}, {clock(1016)}, {clock(1500)}});
   ScriptedPlatform viewer;
   viewer.clock = 7;
   DemoPlayer player(viewer, demo, DemoPace::Recorded, DemoPlayer::Clock::now());
@@ -404,8 +428,7 @@ TEST(DemoPlatforms, RecordedPaceWaitsForTheRealClock) {
 }
 
 TEST(DemoPlatforms, TheViewerStopsThePlaybackWithEscape) {
-  Demo demo;
-  demo.frames = {{noEvent()}, {noEvent()}};
+  const Demo demo = demoOf({{noEvent()}, {noEvent()}});
   ScriptedPlatform viewer;
   DemoPlayer player(viewer, demo, DemoPace::Fastest, DemoPlayer::Clock::now());
   PlatformEvent e;

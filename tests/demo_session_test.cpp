@@ -64,14 +64,16 @@ class DemoSession : public ::testing::Test {
 TEST_F(DemoSession, AScriptedGamePlaysBackToTheSameEndAndAFrameLaterDoesNot) {
   const std::string data = generated();
   if (data.empty()) GTEST_SKIP() << "this build made no data folder";
-  const GameRun live = game(data, "--frames 450 --record " + file("game.dem") + " --dump-state " + file("live.txt") +
+  const GameRun live = game(data, "--frames 620 --record " + file("game.dem") + " --dump-state " + file("live.txt") +
                                   " --fingerprint " + file("live.fp"));
   ASSERT_EQ(live.status, 0) << live.err;
   const std::string liveState = readText(file("live.txt"));
-  // The script got into play and dropped its bomb by the crates, out of the blast's way.
-  EXPECT_NE(liveState.find("frames 450\n"), std::string::npos) << liveState;
+  // The script got into play and dropped its bomb by the crates, out of the blast's way; the
+  // blast killed the creature the editor put beside it.
+  EXPECT_NE(liveState.find("frames 620\n"), std::string::npos) << liveState;
   EXPECT_NE(liveState.find("bombs 4\n"), std::string::npos) << liveState;
   EXPECT_NE(liveState.find("lives 5\n"), std::string::npos) << liveState;
+  EXPECT_NE(liveState.find(" in_play 0\n"), std::string::npos) << liveState;
 
   const GameRun back = game(data, "--playdemo " + file("game.dem") + " --dump-state " +
                                   file("back.txt") + " --fingerprint " + file("back.fp"));
@@ -83,7 +85,7 @@ TEST_F(DemoSession, AScriptedGamePlaysBackToTheSameEndAndAFrameLaterDoesNot) {
   ASSERT_EQ(timed.status, 0) << timed.err;
   EXPECT_EQ(readText(file("timed.txt")), liveState);
 
-  const GameRun late = game(data, "--late --frames 450 --record " + file("late.dem") + " --dump-state " +
+  const GameRun late = game(data, "--late --frames 620 --record " + file("late.dem") + " --dump-state " +
                                   file("late.txt") + " --fingerprint " + file("late.fp"));
   ASSERT_EQ(late.status, 0) << late.err;
   EXPECT_NE(readText(file("late.fp")), readText(file("live.fp")));

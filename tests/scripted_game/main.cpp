@@ -1,7 +1,8 @@
 // A scripted game for the demo tests: the real entry and frame loop on the scripted platform,
 // with a short game played by a script frame by frame (the menu's NEW GAME, walking, turning,
-// a bomb by the crates, a push, a code word). A program of its own, so that every run starts
-// from the same fresh state as the real game.
+// a bomb by the crates, a creature put in its blast by the editor, a code word and a jump, a
+// push). A program of its own, so that every run starts from the same fresh state as the real
+// game. The blasted creature leaves play about 600 frames in.
 //
 //   blastwick_scripted_game DATA [--late] [game options...]
 //
@@ -67,6 +68,12 @@ class ScriptedGame : public ScriptedPlatform {
     if (f == 170) letGo(vk::Left);
     if (f == 175) holdKey(vk::Up);
     if (f == 205) letGo(vk::Up);
+    if (f == 300) {  // the editor puts a creature in (3, 7), where the blast will reach
+      press(vk::function(3));
+      for (int i = 0; i < 3; ++i) press(vk::numpad(6));
+      for (int i = 0; i < 7; ++i) press(vk::numpad(2));
+      press(vk::Insert);
+    }
     if (f == 380) {  // the code word for free jumps, and a jump
       press(vk::Return);
       for (char c : std::string("MOKTU")) press(c);
