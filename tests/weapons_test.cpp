@@ -2,6 +2,8 @@
 // guns' rates, limits and expiry, their hits and the walls that stop their shots, the buzzy gun
 // with its spacing, ammunition and slow-down, the held gun, and the weapon lines on screen.
 #include <GL/gl.h>
+#include <GL/glext.h>
+#include <GL/glu.h>
 
 #include <vector>
 
@@ -263,6 +265,56 @@ TEST_F(BuzzyTest, AParticleMeetingAWallThatIsNoBoxIsOutOfPlay) {
   p.vel = vec3(4, 0, 0);
   frame();
   EXPECT_EQ(buzzy.inPlay[5], 0);
+}
+
+// Looking straight down on the origin from 100 units up.
+void lookDownOnTheOrigin() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45, 1024.0 / 768.0, 1, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  gluLookAt(0, 100, 0, 0, 0, 0, 0, 0, -1);
+  glEnable(GL_TEXTURE_2D);
+}
+
+TEST_F(WeaponTest, ShotsInPlayDrawAsLightAndVanishInAWall) {
+  resizeViewport(1024, 768);
+  for (bool wall : {false, true}) {
+    weapons = WeaponState{};
+    cell(0, 0, 0).solid = wall ? 1 : 0;
+    weapons.laserShots.push_back(laserShot(vec3(-4, 0, 2), vec3(1, 0, 0)));
+    lookDownOnTheOrigin();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    flyLaserShots();
+    const std::vector<unsigned char> centre = pixel(512, 384);
+    EXPECT_EQ(weapons.laserShots.front().inPlay, wall ? 0 : 1);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(centre[k], wall ? 0 : 255) << "wall " << wall << " " << k;
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  }
+}
+
+TEST_F(BuzzyTest, ParticlesDrawAsBlueSpritesWhileTheBurstIsShown) {
+  resizeViewport(1024, 768);
+  for (int k = 0; k < buzzyParticleCount; ++k) buzzy.inPlay[k] = 0;
+  buzzy.inPlay[0] = 1;
+  buzzy.buzzyParticles[0].pos = vec3(0, 0, 0);
+  for (int shown : {0, 1}) {
+    buzzy.buzzyActive = shown;
+    lookDownOnTheOrigin();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawBuzzyParticles();
+    const std::vector<unsigned char> centre = pixel(512, 384);
+    EXPECT_EQ(centre[0], 0);
+    EXPECT_EQ(centre[1], 0);
+    EXPECT_EQ(centre[2], shown ? 255 : 0) << "shown " << shown;
+  }
+  GLboolean depthWrites = GL_FALSE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+  EXPECT_EQ(depthWrites, GL_TRUE);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_FALSE(glIsEnabled(GL_POINT_SPRITE_ARB));
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
 }
 
 // ---- The held gun and the weapon lines -----------------------------------------------------
