@@ -75,13 +75,17 @@ void drawFrameRandoms() {
   play.frameRandom2 = randomUnit();
 }
 
-// The menu's scene: the player walks on its own and drops a bomb on reaching cell x 2.
-void lookWithMouse() { mouseLook(play.firstPerson != 0, input.cursor.x, input.cursor.y); }
+// Mouse look puts the pointer back to the centre each frame: only in play, so the menu never moves
+// the pointer under the user's hand.
+void lookWithMouse() {
+  mouseLook(play.firstPerson != 0 && !play.menuActive, input.cursor.x, input.cursor.y);
+}
 
 void drawSkyOutsideMenu() {
   if (!play.menuActive) drawSkyBox();
 }
 
+// The menu's scene: the player walks on its own and drops a bomb on reaching cell x 2.
 void runAttractMode() {
   if (!play.menuActive) return;
   play.editorActive = 0;
@@ -114,8 +118,10 @@ void runMenu() {
   menuFrame();
 }
 
-// Lives below 0 end the game too: two lives lost in one frame must not let play go on.
+// Lives below 0 end the game too: two lives lost in one frame must not let play go on. The
+// menu's attract player cannot lose, so only play can end this way.
 void checkLoss() {
+  if (play.menuActive) return;
   if (play.lives <= 0 || mymd2.Hak < 0) requestQuit(*shell.mainWindow);
 }
 
@@ -220,9 +226,11 @@ void gameFrame() {
   play.ufoBeam = 0;
 }
 
+std::string startMapPath() { return shell.dataRoot + "buz1a.las"; }
+
 bool startNewGame() {
   if (play.newGameRefused) return false;
-  const std::string startMap = shell.dataRoot + "buz1a.las";
+  const std::string startMap = startMapPath();
   const std::string host = resolveDataPath(startMap);
   if (host.empty()) {
     platform().showMessage(startMap + " bulunamad\xFD", "HATA", MessageIcon::Exclamation, true);

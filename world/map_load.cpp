@@ -11,13 +11,14 @@
 #include "app/window_procedure.h"
 #include "assets/file_bytes.h"
 #include "game/actors.h"
-#include "game/bombs.h"
 #include "game/play_state.h"
 #include "platform/platform.h"
 #include "world/elements.h"
 #include "world/world.h"
 
 namespace {
+
+MapChangeHook mapChangeHook = nullptr;
 
 void showFault(const std::string& text) {
   platform().showMessage(text, "HATA", MessageIcon::Exclamation, true);
@@ -262,6 +263,8 @@ bool readMapFile(const std::string& hostPath, MapFile& map, std::string& error) 
   return parseMap(bytes.data(), bytes.size(), map, error);
 }
 
+void setMapChangeHook(MapChangeHook hook) { mapChangeHook = hook; }
+
 // Refusing a bad file before clearing keeps the level in play; loading it blindly could read
 // past the file's end, write outside the tables or leave half a map behind.
 bool loadMap(const std::string& hostPath) {
@@ -272,6 +275,7 @@ bool loadMap(const std::string& hostPath) {
     return false;
   }
   clearWorldForLoad();
+  if (mapChangeHook) mapChangeHook();
   applyMap(map);
   return true;
 }
@@ -280,6 +284,8 @@ bool loadMap(const std::string& hostPath) {
 // new one.
 bool saveMap(const std::string& hostPath) {
   world.creatureCount = static_cast<int32_t>(world.creatures.size());
+  // A demo playing back saves nothing: its paths were chosen on another machine.
+  if (!platform().mayWriteFiles()) return true;
   const std::vector<unsigned char> bytes = serializeMap(mapFromWorld());
   const std::string temporary = hostPath + ".tmp";
   const char* fault = nullptr;
@@ -411,7 +417,6 @@ void clearWorldForLoad() {
   world.powerUps.clear();
   world.spikes.clear();
   world.golds.clear();
-  clearBlastLists();
   world.currentSpike = world.currentGold = world.currentCreature = -1;
   world.gateModels.clear();
   world.boxMovers.clear();
