@@ -93,7 +93,7 @@ void drawKeypad() {
   glEnable(GL_ALPHA_TEST);
   glAlphaFunc(GL_GREATER, 0.1f);
   glColor3fv(play.globalColour);
-  drawScreenPicture(res.panelTextures[keypadPicture], 0, 300, 400, 600);
+  drawScreenPicture(res.panelTextures[keypadPicture], 0, 300, 400, 600, RowOrder::FirstRowOnTop);
   glDisable(GL_ALPHA_TEST);
   glDisable(GL_TEXTURE_2D);
 }

@@ -48,9 +48,11 @@ bool flyOn(Projectile& shot) {
 }
 
 // A hit takes the projectile out of play with the health; the tower's later projectiles wait
-// for the next frame, as the blink would spare the player from them anyway.
+// for the next frame, as the blink would spare the player from them anyway. The menu's attract
+// player is never hit.
 bool hitsPlayer(const Projectile& shot, const TowerParams& params) {
-  if (player.blinking || distance(shot.position, mymd2.position) >= towerShotReach) return false;
+  if (player.blinking || !playerCanBeHurt()) return false;
+  if (distance(shot.position, mymd2.position) >= towerShotReach) return false;
   mymd2.Hak -= params.Hasar;
   player.blinking = 1;
   play.blinkDuration = towerHitBlink;

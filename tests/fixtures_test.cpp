@@ -13,6 +13,8 @@
 #include "game/player.h"
 #include "game/towers.h"
 #include "play_fixture.h"
+#include "world/map_file.h"
+#include "world/map_load.h"
 
 namespace {
 
@@ -146,6 +148,19 @@ TEST_F(FixtureTest, TowerShotHurtsAndBlinksThePlayerOnce) {
   EXPECT_EQ(mymd2.Hak, 76) << "after the 1000 ms blink";
 }
 
+TEST_F(FixtureTest, TowerShotsPassTheAttractPlayerOfTheMenu) {
+  play.menuActive = 1;
+  placePlayer(10, 0, 3);
+  mymd2.Hak = 100;
+  const int lives = play.lives;
+  TowerParams& p = tower(10, 5, 300, 12, 4, 100);
+  frames(60);
+  EXPECT_FALSE(p.shots.empty());
+  EXPECT_EQ(mymd2.Hak, 100);
+  EXPECT_EQ(play.lives, lives);
+  EXPECT_EQ(player.blinking, 0);
+}
+
 TEST_F(FixtureTest, EachTowerKeepsAtMost16Projectiles) {
   placePlayer(10, 0, 2);
   TowerParams& p = tower(10, 5, 300, 10, 0, 0);  // a shot every frame, none moves
@@ -192,6 +207,28 @@ TEST_F(FixtureTest, ProjectileInAWallOrOutsideTheGridLeavesPlay) {
   p.shots = {shot};
   frames(3);
   EXPECT_EQ(p.shots.size(), 1u) << "open ground: it flies on";
+}
+
+// A stored current tower past the table: the editor's lines, marker and edits leave it alone.
+TEST_F(FixtureTest, StoredCurrentTowerOutsideTheTableIsNeverUsed) {
+  MapFile map;
+  map.currentTower = 7;
+  map.towers.push_back({3, 0, 3, 0, 1000, 10, 1.4f, 200.0f, 0});
+  clearWorldForLoad();
+  applyMap(map);
+  play.editorActive = 1;
+  editorSettings.mode = EditorMode::Tower;
+  for (int line = 1; line < 5; ++line) {  // the tower's own lines; line 0 picks a tower
+    editorSettings.selectedProperty = line;
+    os.press('D');
+    os.press('A');
+    frame();
+  }
+  const TowerParams& p = world.towerParams[0];
+  EXPECT_EQ(p.Mesafe, 200.0f);
+  EXPECT_EQ(p.Hasar, 10);
+  EXPECT_EQ(p.Frekans, 1000);
+  EXPECT_EQ(world.towers.size(), 1u);
 }
 
 TEST(LaserBeam, HitsWithin8UnitsOfItsSpan) {
