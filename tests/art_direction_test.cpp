@@ -151,7 +151,7 @@ TEST_F(ArtDirection, MenuStaysReadableOverTheAttractScene) {
 
 // Fire on the start level's ground, in the open middle of the start plaza, seen past the
 // player from the camera's side. The contrast measured is Weber's, (fire - ground) / ground,
-// on the mean grey of a 9 x 9 patch in the middle of each burning cell's column of flames,
+// on the mean grey of a 9 x 9 patch in the column of flames of each cell at the blast's reach,
 // against the same patch while the fuse burns: the fire must make the ground at least half
 // again as bright on the whole, and a quarter again in every cell.
 TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
@@ -178,11 +178,12 @@ TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
   ASSERT_EQ(bombState.fireActive, 0);
 
   std::vector<std::pair<int, int>> spots;
-  for (const std::pair<int, int>& c : {std::pair<int, int>{5, 6}, {6, 6}, {8, 6}, {9, 6}, {7, 4}, {7, 5}, {7, 8}}) {
+  // The cells at the blast's reach, clear of the bomb model in the frame before.
+  for (const std::pair<int, int>& c : {std::pair<int, int>{5, 6}, {9, 6}, {7, 4}, {7, 8}}) {
     const std::pair<int, int> p = onScreen(c.first * 40.0f + 20, 10, c.second * 40.0f + 20);
     if (p.first >= 8 && p.first < 1016 && p.second >= 8 && p.second < 760) spots.push_back(p);
   }
-  ASSERT_GE(spots.size(), 5u);
+  ASSERT_GE(spots.size(), 3u);
   auto patchGrey = [](const std::vector<unsigned char>& f, std::pair<int, int> p) {
     double sum = 0;
     for (int dy = -4; dy <= 4; ++dy)
