@@ -118,6 +118,8 @@ TEST_F(ArtDirection, GroundsAreMidToDark) {
   loadStartLevel();
   const double levelGround = meanGrey(res.textureTable[world.YerTextureID]);
   EXPECT_LE(levelGround, 0.6) << "texture slot " << world.YerTextureID;
+  RecordProperty("startup_ground_grey", std::to_string(startupGround));
+  RecordProperty("start_level_ground_grey", std::to_string(levelGround));
   EXPECT_TRUE(os.boxes.empty());
 }
 
