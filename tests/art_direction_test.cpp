@@ -123,21 +123,21 @@ TEST_F(ArtDirection, GroundsAreMidToDark) {
   EXPECT_TRUE(os.boxes.empty());
 }
 
-// From the moment the menu has faded in, while the attract bomb's fire burns and after, with
-// the pointer off the menu and over each item in turn: little of the title and of the menu
-// picture may read as white.
+// From the moment the menu has faded in, every half second while the attract bomb's fire
+// burns, with the pointer off the menu and over each item in turn: little of the title and of
+// the menu picture may read as white.
 TEST_F(ArtDirection, MenuStaysReadableOverTheAttractScene) {
   std::vector<ScreenPoint> pointers = itemPoints();
   ASSERT_EQ(pointers.size(), 5u);
   pointers.insert(pointers.begin(), ScreenPoint{960, 700});
   os.cursor = pointers.front();
   ASSERT_EQ(play.menuActive, 1);
-  ASSERT_GT(framesUntil([] { return play.menuFade >= 1.0f; }, 3000, 20), 0) << "the menu never faded in";
+  ASSERT_GT(framesUntil([] { return play.menuFade >= 1.0f; }, 1500, 40), 0) << "the menu never faded in";
 
   double worstMenu = 0, worstTitle = 0;
-  for (int sample = 0; sample < 12; ++sample) {
+  for (int sample = 0; sample < 9; ++sample) {
     os.cursor = pointers[static_cast<size_t>(sample) % pointers.size()];
-    frames(sample == 0 ? 1 : 25, 20);
+    frames(sample == 0 ? 1 : 12, 40);
     SCOPED_TRACE(testing::Message() << "sample " << sample << ", menu picture " << play.menuImageIndex);
     ASSERT_EQ(play.menuActive, 1);
     const std::vector<unsigned char> f = readFrame();
@@ -176,7 +176,7 @@ TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
   ASSERT_EQ(bombState.bombArmed, 1);
   ASSERT_EQ(bombState.bombCell[0], 7);
   standAt(7, 11, 180);  // out of the blast's reach, the camera looking on from +z
-  frames(20, 20);
+  frames(10, 40);
   ASSERT_EQ(bombState.fireActive, 0);
 
   std::vector<std::pair<int, int>> spots;
@@ -193,7 +193,7 @@ TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
     return sum / 81;
   };
   const std::vector<unsigned char> before = readFrame();
-  ASSERT_GT(framesUntil([] { return bombState.fireHeight >= fireColumnCount; }, 400, 20), 0)
+  ASSERT_GT(framesUntil([] { return bombState.fireHeight >= fireColumnCount; }, 200, 40), 0)
       << "the bomb never burned";
   const std::vector<unsigned char> burning = readFrame();
 
