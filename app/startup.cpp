@@ -23,6 +23,7 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/buzzy.h"
+#include "game/map_change.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/data_folder.h"
@@ -30,6 +31,7 @@
 #include "world/box_face.h"
 #include "world/editor.h"
 #include "world/map_commands.h"
+#include "world/map_load.h"
 #include "world/play_commands.h"
 #include "world/world.h"
 
@@ -289,6 +291,7 @@ int startup(RenderWindow& window, int* keyState) {
   setKeypadButtons();
   startMapCommands();
   startEditorCommands(mymd2, play.editorActive);
+  setMapChangeHook(endPlayOfOldMap);
   setFaceSelector(selectBoxFace);
   glLineWidth(2.0f);
   std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);

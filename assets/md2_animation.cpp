@@ -42,6 +42,11 @@ void Md2Model::forceAnimation(int i) {
   nextFrameStep = 1;
 }
 
+void Md2Model::restartClock() {
+  lastTickTime = static_cast<float>(shell.frameTime);
+  frameFraction = 0.0f;
+}
+
 bool Md2Model::isAnimationFinished(int i) const { return i == currentAnimation && animationFinished; }
 
 void Md2Model::updateAnimationClock() {

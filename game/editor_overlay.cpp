@@ -121,33 +121,48 @@ void drawSelectionMarkers() {
 }
 
 // Solid cells red, explodable ones green and gate cells dark blue over that; open cells light
-// cyan; the player's cell blue.
+// cyan; the player's cell blue. Submitted as one array: a thousand squares a frame.
 void drawEditorMiniMap() {
   if (!play.editorActive) return;
-  glBegin(GL_QUADS);
+  struct Colour {
+    GLubyte r, g, b;
+  };
+  static GLfloat corners[miniMapCells * miniMapCells * 4][2];
+  static Colour colours[miniMapCells * miniMapCells * 4];
+  int v = 0;
   for (int x = 0; x < miniMapCells; ++x) {
     for (int z = 0; z < miniMapCells; ++z) {
       const Cell& c = world.grid[x][z][0];
+      Colour colour = {25, 255, 255};
       if (x == mymd2.cellX && z == mymd2.cellZ) {
-        glColor3f(0, 0, 1);
+        colour = {0, 0, 255};
       } else if (c.hasGate) {
-        glColor3f(0, 0, 0.5f);
+        colour = {0, 0, 128};
       } else if (c.explodable) {
-        glColor3f(0, 1, 0);
+        colour = {0, 255, 0};
       } else if (c.solid) {
-        glColor3f(1, 0, 0);
-      } else {
-        glColor3f(0.1f, 1, 1);
+        colour = {255, 0, 0};
       }
       const float left = 470.0f + 10.0f * static_cast<float>(x);
       const float top = 245.0f + 10.0f * static_cast<float>(z);
-      glVertex2f(left, top + 5.0f);
-      glVertex2f(left, top);
-      glVertex2f(left + 5.0f, top);
-      glVertex2f(left + 5.0f, top + 5.0f);
+      const GLfloat square[4][2] = {
+          {left, top + 5.0f}, {left, top}, {left + 5.0f, top}, {left + 5.0f, top + 5.0f}};
+      for (const auto& corner : square) {
+        corners[v][0] = corner[0];
+        corners[v][1] = corner[1];
+        colours[v++] = colour;
+      }
     }
   }
-  glEnd();
+  // The texture-coordinate array stays enabled for the meshes; nothing here feeds it.
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, corners);
+  glColorPointer(3, GL_UNSIGNED_BYTE, 0, colours);
+  glDrawArrays(GL_QUADS, 0, v);
+  glDisableClientState(GL_COLOR_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   glColor3fv(play.globalColour);
 }
 

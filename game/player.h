@@ -76,6 +76,11 @@ void resetPenalty(int healthBefore, int livesBefore);
 // More than 50 gold buys a life for 50 of it.
 void goldBonus();
 
+// Whether anything may cost the player health or a life now: only in play. The attract player
+// of the menu walks through fire, spikes and creatures unharmed, so the menu stays up until the
+// user acts and play starts with the lives and health the player had at start.
+bool playerCanBeHurt();
+
 // A life lost: the throw starts and the player blinks. Callers set the blink length and play
 // the pain sound themselves.
 void loseLife();

@@ -5,7 +5,10 @@
 
 #include <vector>
 
+#include "app/shell.h"
+#include "assets/camera.h"
 #include "editor_fixture.h"
+#include "game/actors.h"
 #include "game/editor_overlay.h"
 #include "game/play_state.h"
 #include "platform/keys.h"
@@ -150,6 +153,26 @@ TEST_F(EditorOverlayTest, MiniMapShowsCellsOfLevel0) {
   // Between the squares the layer stays black.
   const std::vector<unsigned char> gap = pixel(static_cast<int>(478 * 1.28f), static_cast<int>(253 * 1.28f));
   EXPECT_LT(gap[0] + gap[1] + gap[2], 30);
+}
+
+// A triangle over the current tower, in the scene, only while the overlay is on.
+TEST_F(EditorOverlayTest, SelectionMarkerOverTheCurrentTower) {
+  resizeViewport(1024, 768);
+  mode(7);
+  key(vk::Insert);
+  world.towers[0].cellX = 11;
+  world.towers[0].cellZ = 4;
+  placePlayer(12, 0, 2);
+  mymd2.visible = 0;
+  play.editorActive = 1;
+  camera.offset.z() = play.cameraSwingLimit;
+  frame();
+  std::vector<unsigned char> p = pixelAt(460, 52, 180);
+  EXPECT_TRUE(p[0] > 240 && p[1] > 240 && p[2] < 20) << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+  play.editorActive = 0;
+  frame();
+  p = pixelAt(460, 52, 180);
+  EXPECT_FALSE(p[0] > 240 && p[1] > 240 && p[2] < 20);
 }
 
 }  // namespace

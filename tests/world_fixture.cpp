@@ -7,6 +7,9 @@
 #include "game/actors.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
+#include "game/fixtures.h"
+#include "game/hud.h"
+#include "game/pickups.h"
 #include "game/play_state.h"
 #include "game/weapons.h"
 #include "world/world.h"
@@ -24,4 +27,7 @@ void resetWorld() {
   deathCamera = DeathCamera{};
   mymd2 = Md2Model{};
   input.enteredCode.clear();
+  quake = QuakeState{};
+  hud = HudState{};
+  fixtures = FixtureState{};
 }

@@ -89,6 +89,7 @@ struct World {
   std::vector<Md2Model> doors;
   std::vector<int32_t> doorCodes;  // entry i opens door i
   int32_t doorBlok[maxDoors] = {};
+  std::vector<int32_t> doorOpen;  // 1 once door i has opened: doors never shut again
   int32_t currentDoor = -1;
 };
 extern World world;
@@ -137,6 +138,9 @@ void markObjectCross(int o, CrossMarks marks);
 void clearObjectCross(int o);
 // Door d's cross from its cell, written solid.
 void markDoorCross(int d);
-// Solid and boxIndex cleared over the map, then boxes, map objects and doors marked again. The
-// gate marks stay as they are.
+// Door d opened for good: every cell of its cross is free, and stays free through rebuilds.
+void openDoor(int d);
+bool doorIsOpen(int d);
+// Solid and boxIndex cleared over the map, then boxes, map objects and the doors still shut
+// marked again. The gate marks stay as they are.
 void rebuildSolid();
