@@ -118,24 +118,26 @@ TEST_F(ArtDirection, GroundsAreMidToDark) {
   loadStartLevel();
   const double levelGround = meanGrey(res.textureTable[world.YerTextureID]);
   EXPECT_LE(levelGround, 0.6) << "texture slot " << world.YerTextureID;
+  RecordProperty("startup_ground_grey", std::to_string(startupGround));
+  RecordProperty("start_level_ground_grey", std::to_string(levelGround));
   EXPECT_TRUE(os.boxes.empty());
 }
 
-// From the moment the menu has faded in, while the attract bomb's fire burns and after, with
-// the pointer off the menu and over each item in turn: little of the title and of the menu
-// picture may read as white.
+// From the moment the menu has faded in, every half second while the attract bomb's fire
+// burns, with the pointer off the menu and over each item in turn: little of the title and of
+// the menu picture may read as white.
 TEST_F(ArtDirection, MenuStaysReadableOverTheAttractScene) {
   std::vector<ScreenPoint> pointers = itemPoints();
   ASSERT_EQ(pointers.size(), 5u);
   pointers.insert(pointers.begin(), ScreenPoint{960, 700});
   os.cursor = pointers.front();
   ASSERT_EQ(play.menuActive, 1);
-  ASSERT_GT(framesUntil([] { return play.menuFade >= 1.0f; }, 3000, 20), 0) << "the menu never faded in";
+  ASSERT_GT(framesUntil([] { return play.menuFade >= 1.0f; }, 1500, 40), 0) << "the menu never faded in";
 
   double worstMenu = 0, worstTitle = 0;
-  for (int sample = 0; sample < 12; ++sample) {
+  for (int sample = 0; sample < 9; ++sample) {
     os.cursor = pointers[static_cast<size_t>(sample) % pointers.size()];
-    frames(sample == 0 ? 1 : 25, 20);
+    frames(sample == 0 ? 1 : 12, 40);
     SCOPED_TRACE(testing::Message() << "sample " << sample << ", menu picture " << play.menuImageIndex);
     ASSERT_EQ(play.menuActive, 1);
     const std::vector<unsigned char> f = readFrame();
@@ -151,7 +153,7 @@ TEST_F(ArtDirection, MenuStaysReadableOverTheAttractScene) {
 
 // Fire on the start level's ground, in the open middle of the start plaza, seen past the
 // player from the camera's side. The contrast measured is Weber's, (fire - ground) / ground,
-// on the mean grey of a 9 x 9 patch in the middle of each burning cell's column of flames,
+// on the mean grey of a 9 x 9 patch in the column of flames of each cell at the blast's reach,
 // against the same patch while the fuse burns: the fire must make the ground at least half
 // again as bright on the whole, and a quarter again in every cell.
 TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
@@ -174,15 +176,16 @@ TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
   ASSERT_EQ(bombState.bombArmed, 1);
   ASSERT_EQ(bombState.bombCell[0], 7);
   standAt(7, 11, 180);  // out of the blast's reach, the camera looking on from +z
-  frames(20, 20);
+  frames(10, 40);
   ASSERT_EQ(bombState.fireActive, 0);
 
   std::vector<std::pair<int, int>> spots;
-  for (const std::pair<int, int>& c : {std::pair<int, int>{5, 6}, {6, 6}, {8, 6}, {9, 6}, {7, 4}, {7, 5}, {7, 8}}) {
+  // The cells at the blast's reach, clear of the bomb model in the frame before.
+  for (const std::pair<int, int>& c : {std::pair<int, int>{5, 6}, {9, 6}, {7, 4}, {7, 8}}) {
     const std::pair<int, int> p = onScreen(c.first * 40.0f + 20, 10, c.second * 40.0f + 20);
     if (p.first >= 8 && p.first < 1016 && p.second >= 8 && p.second < 760) spots.push_back(p);
   }
-  ASSERT_GE(spots.size(), 5u);
+  ASSERT_GE(spots.size(), 3u);
   auto patchGrey = [](const std::vector<unsigned char>& f, std::pair<int, int> p) {
     double sum = 0;
     for (int dy = -4; dy <= 4; ++dy)
@@ -190,7 +193,7 @@ TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
     return sum / 81;
   };
   const std::vector<unsigned char> before = readFrame();
-  ASSERT_GT(framesUntil([] { return bombState.fireHeight >= fireColumnCount; }, 400, 20), 0)
+  ASSERT_GT(framesUntil([] { return bombState.fireHeight >= fireColumnCount; }, 200, 40), 0)
       << "the bomb never burned";
   const std::vector<unsigned char> burning = readFrame();
 

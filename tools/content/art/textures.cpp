@@ -452,7 +452,7 @@ Color skyColor(Dir d) {
   const Dir sun{0.55f, -0.04f, -0.80f};
   float sunLen = std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z);
   float toSun = (d.x * sun.x + d.y * sun.y + d.z * sun.z) / sunLen;
-  const Color horizon = rgb(74, 78, 108), zenith = rgb(8, 14, 40);
+  const Color horizon = rgb(122, 126, 160), zenith = rgb(8, 14, 40);  // twilight lingers low
   const Color afterglow = scaled(palette::kEmber, 0.8f);
   float hl = std::sqrt(d.x * d.x + d.z * d.z) + 1e-6f;
   float hx = d.x / hl, hz = d.z / hl;
