@@ -36,7 +36,7 @@ cmp "$OUT/live.txt" "$OUT/back.txt" || fail "played back to another state: $(dif
 
 # Killed while it records: the demo keeps its whole frames.
 set +e
-timeout -s TERM 6 "$bindir/blastwick" --windowed --record "$OUT/cut.dem" 2>/dev/null
+timeout -s TERM 12 "$bindir/blastwick" --windowed --record "$OUT/cut.dem" 2>/dev/null
 rc=$?
 "$bindir/blastwick" --timedemo "$OUT/cut.dem" >"$OUT/times" 2>"$OUT/cut.err"
 timed=$?
