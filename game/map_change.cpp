@@ -2,5 +2,13 @@
 #include "game/map_change.h"
 
 #include "game/bombs.h"
+#include "game/buzzy.h"
+#include "game/creatures.h"
+#include "game/weapons.h"
 
-void endPlayOfOldMap() { endBombAndFire(); }
+void endPlayOfOldMap() {
+  endBombAndFire();
+  clearShotLists();
+  clearBuzzyParticles();
+  endDeathCamera();
+}
