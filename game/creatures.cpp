@@ -83,8 +83,8 @@ void touchPlayer(const Md2Model& c) {
   }
 }
 
-// Runs once a frame, before the creatures: in the original order it ran per creature, so the
-// last creature's removal stopped it and the camera then kept the player's control for good.
+// Runs once a frame, before the creatures: run per creature, the last creature's removal would
+// stop it and the camera would then keep the player's control for good.
 void runDeathCameraTimer() {
   if (camera.deathCamDone) {
     play.deathCamTimer = shell.frameTime;
@@ -92,9 +92,7 @@ void runDeathCameraTimer() {
   }
   if (since(play.deathCamTimer) <= deathCamTime) return;
   play.deathCamTimer = shell.frameTime;
-  camera.deathCamDone = 1;
-  handBackPlayerControl(deathCamera.tookControl);
-  deathCamera.tookControl = 0;
+  endDeathCamera();
 }
 
 void startDeathCamera(int i) {
@@ -220,6 +218,13 @@ void bounceThrowBodiesOffBoxes() {
     if (world.creatures[i].removed) continue;
     for (int l = 0; l < boxes; ++l) bounceOffBox(world.creatureEmitters[i], world.boxes[l], throwTopReach);
   }
+}
+
+void endDeathCamera() {
+  if (camera.deathCamDone) return;
+  camera.deathCamDone = 1;
+  handBackPlayerControl(deathCamera.tookControl);
+  deathCamera.tookControl = 0;
 }
 
 void followDeathCamera() {

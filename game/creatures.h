@@ -30,6 +30,9 @@ void runCreaturePass();
 void bounceThrowBodiesOffBoxes();
 // The eye flies towards the thrown creature while the death camera runs.
 void followDeathCamera();
+// The death camera stops at once and hands back the control it took (a map load: the creature it
+// watched is gone).
+void endDeathCamera();
 // A triangle over the point each boss walks to.
 void drawBossAimMarkers();
 

@@ -3,10 +3,12 @@
 
 #include "game/bombs.h"
 #include "game/buzzy.h"
+#include "game/creatures.h"
 #include "game/weapons.h"
 
 void endPlayOfOldMap() {
   endBombAndFire();
   clearShotLists();
   clearBuzzyParticles();
+  endDeathCamera();
 }

@@ -2,6 +2,7 @@
 // play may act on the new map's cells.
 #pragma once
 
-// Ends the armed bomb, the fire with its burning cells and columns, and whatever is in flight.
+// Ends the armed bomb, the fire with its burning cells and columns, whatever is in flight (shots,
+// buzzy particles) and the death camera.
 // Installed as the map loader's hook, so every load runs it before the new map's first frame.
 void endPlayOfOldMap();

@@ -11,9 +11,12 @@
 #include "audio/sound.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/buzzy.h"
 #include "game/creatures.h"
+#include "game/map_change.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/weapons.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 
@@ -299,6 +302,15 @@ TEST_F(CreatureTest, ContactNeedsTheSameLevel) {
   EXPECT_EQ(player.blinking, 0);
 }
 
+TEST_F(CreatureTest, ContactInTheMenuCostsNothing) {
+  play.menuActive = 1;
+  standAt(20, 0, 5, 0);
+  addStillCreature(20, 5);
+  frame();
+  EXPECT_EQ(play.lives, 5);
+  EXPECT_EQ(player.blinking, 0);
+}
+
 // ---- Fire and the death camera -------------------------------------------------------------
 
 TEST_F(CreatureTest, TheBlastThrowsACreatureThatSpinsAndLeavesPlayOnce) {
@@ -379,6 +391,27 @@ TEST_F(CreatureTest, TheDeathCameraRuns2000MsAndHandsBackOnlyWhatItTook) {
     }
     play.ufoActive = 0;
   }
+}
+
+// The creature the camera watched and everything in flight belong to the old map.
+TEST_F(CreatureTest, AMapChangeEndsShotsParticlesAndTheDeathCamera) {
+  weapons.laserShots.push_back(laserShot(vec3(100, 25, 100), vec3(1, 0, 0)));
+  weapons.machineShots.push_back(laserShot(vec3(100, 25, 100), vec3(1, 0, 0)));
+  buzzy.buzzyActive = 1;
+  buzzy.inPlay[40] = 1;
+  const int i = addStillCreature(12, 4);
+  dropBombEastOf(10, 4);
+  detonate();
+  ASSERT_EQ(camera.deathCamDone, 0);
+  ASSERT_EQ(deathCamera.creature, i);
+  ASSERT_EQ(mymd2.playerControl, 0);
+  endPlayOfOldMap();
+  EXPECT_TRUE(weapons.laserShots.empty());
+  EXPECT_TRUE(weapons.machineShots.empty());
+  EXPECT_EQ(buzzy.buzzyActive, 0);
+  EXPECT_EQ(buzzy.inPlay[40], 0);
+  EXPECT_EQ(camera.deathCamDone, 1);
+  EXPECT_EQ(mymd2.playerControl, 1) << "the control it took comes back";
 }
 
 // ---- The boss --------------------------------------------------------------------------------
