@@ -1,6 +1,7 @@
 #include "app/entry.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/pacing.h"
 #include "app/shell.h"
@@ -25,7 +26,20 @@ void runFrame(RenderWindow& window) {
 
 namespace {
 
-void messageLoop(RenderWindow& window, FramePacer& pacer) {
+// The "ready" line for tests that drive the program from outside: printed once, after the
+// first frame of the run is on the screen.
+struct ReadyLine {
+  bool wanted = false;
+  bool printed = false;
+  void afterFrame() {
+    if (!wanted || printed) return;
+    std::puts("ready");
+    std::fflush(stdout);
+    printed = true;
+  }
+};
+
+void messageLoop(RenderWindow& window, FramePacer& pacer, ReadyLine& ready) {
   Platform& os = platform();
   for (;;) {
     if (shell.quitPosted) {
@@ -39,6 +53,7 @@ void messageLoop(RenderWindow& window, FramePacer& pacer) {
       os.waitEvent();
     } else {
       runFrame(window);
+      ready.afterFrame();
       const uint32_t delay = pacer.delayAfterFrame(os.milliseconds());
       if (delay > 0) os.sleepMilliseconds(delay);
     }
@@ -78,8 +93,11 @@ int runEntry(const Options& options) {
   }
   shell.appRunning = 1;
   shell.fullscreenPreference = window.fullscreen;
+  shell.soundWanted = options.sound;
 
   FramePacer pacer(options.fps);
+  ReadyLine ready;
+  ready.wanted = options.reportReady;
   while (shell.appRunning == 1) {
     window.fullscreen = shell.fullscreenPreference;
     if (!createRenderWindow(window)) {
@@ -90,7 +108,7 @@ int runEntry(const Options& options) {
     if (!startup(window, window.keyState)) {
       requestQuit(window);
     } else {
-      messageLoop(window, pacer);
+      messageLoop(window, pacer, ready);
     }
     shutdown();
     destroyRenderWindow(window);
@@ -99,7 +117,8 @@ int runEntry(const Options& options) {
 }
 
 int runProgram(int argc, char** argv, const Deliverable& deliverable) {
-  const Options options = parseOptions(argc, argv);
+  Options options = parseOptions(argc, argv);
+  options.reportReady = std::getenv("BLASTWICK_REPORT_READY") != nullptr;
   const char* name = argc > 0 ? argv[0] : "blastwick";
   if (!options.error.empty()) {
     std::fprintf(stderr, "%s: %s\n%s", name, options.error.c_str(), usageText(name).c_str());
@@ -121,7 +140,6 @@ int runProgram(int argc, char** argv, const Deliverable& deliverable) {
     // each: say it once instead.
     const char* text = "No game data folder was found. Build the game (it generates one) or "
                        "start it with --data DIR.";
-    std::fprintf(stderr, "%s: %s\n", name, text);
     sdl.showMessage(text, "Error", MessageIcon::Error, false);
     setPlatform(nullptr);
     return 1;

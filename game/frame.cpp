@@ -15,6 +15,7 @@
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/menu.h"
+#include "game/notice.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -170,6 +171,7 @@ void gameFrame() {
   glDisable(GL_DEPTH_TEST);
   drawDemoLabel();
   drawPathPrompt();
+  drawNotice();
   checkLoss();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;
