@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/demo_options.h"
+
 struct Options {
   std::string dataDir;  // --data DIR
   int fps = 60;         // --fps N; 0 runs frames back to back
@@ -13,6 +15,7 @@ struct Options {
   // "ready" on stdout once the first frame after startup is on the screen.
   bool reportReady = false;
   bool help = false;
+  DemoOptions demo;
   std::string error;    // set when the command line cannot be used
 };
 

@@ -472,7 +472,7 @@ TEST_F(BoxesTest, EditorsCurrentBoxIsDrawnInTheMarkerColour) {
   camera.offset.z() = play.cameraSwingLimit;  // the camera fully swung out, whatever ran before
   frame();
   EXPECT_TRUE(isColour(pixelAt(460, 30, 200), 255, 0, 0));
-  EXPECT_TRUE(isColour(pixelAt(540, 30, 200), 255, 255, 255));
+  EXPECT_TRUE(isColour(pixelAt(540, 5, 200), 255, 255, 255));  // below the mini-map
   EXPECT_TRUE(isColour(pixelAt(460, 70, 180), 255, 0, 0)) << "the triangle above it";
   play.editorActive = 0;
   frame();
@@ -595,8 +595,8 @@ TEST_F(BoxFacesTest, FacesRepeatTheirTexturesAsTheBoxIsLarge) {
   const int corners[6][4] = {{0, 4, 7, 3}, {0, 1, 2, 3}, {4, 5, 6, 7},
                              {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3}};
   const float st[6][4][2] = {
-      {{0, 1}, {0, t1}, {t0, t1}, {t0, 1}}, {{0, t2}, {0, 0}, {t0, 0}, {t0, t2}},
-      {{0, t2}, {0, 0}, {t0, 0}, {t0, t2}}, {{0, 1}, {0, t1}, {t2, t1}, {t2, 1}},
+      {{t0, 1}, {t0, t1}, {0, t1}, {0, 1}}, {{0, t2}, {0, 0}, {t0, 0}, {t0, t2}},
+      {{0, 0}, {0, t2}, {t0, t2}, {t0, 0}}, {{0, 1}, {0, t1}, {t2, t1}, {t2, 1}},
       {{0, 1}, {0, t1}, {t0, t1}, {t0, 1}}, {{0, 1}, {0, t1}, {t2, t1}, {t2, 1}},
   };
   const Vector3 centre = vec3(80, 40, 20);
@@ -619,5 +619,49 @@ TEST_F(BoxFacesTest, FacesRepeatTheirTexturesAsTheBoxIsLarge) {
     EXPECT_TRUE(drawn == expected) << "seen from " << eye.x() << " " << eye.y() << " " << eye.z();
     EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [](unsigned char v) { return v != 0; }), 100000)
         << "the box fills part of the view";
+  }
+}
+
+// A picture whose quarters differ, its first row (the top, as image files store it) first:
+// red top left, green top right, blue bottom left, white bottom right.
+GLuint readingTexture() {
+  const unsigned char texels[4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  return texture;
+}
+
+// Crate marks and door-code digits: every side seen from outside, and the top seen from above on
+// the play camera's side (+z), shows the picture upright and not mirrored.
+TEST_F(BoxFacesTest, PicturesReadTheRightWayRoundOnEverySideAndOnTop) {
+  Box box;
+  box.UzunX = box.UzunY = box.UzunZ = 40;
+  computeCorners(box);
+  res.textureTable[40] = readingTexture();
+  for (int& f : box.faceTextures) f = 40;
+  const Vector3 centre = vec3(20, 20, 20);
+  const struct View {
+    const char* face;
+    Vector3 from, up;
+  } views[] = {{"front (low z)", vec3(0, 0, -100), vec3(0, 1, 0)},
+               {"back (high z)", vec3(0, 0, 100), vec3(0, 1, 0)},
+               {"left (low x)", vec3(-100, 0, 0), vec3(0, 1, 0)},
+               {"right (high x)", vec3(100, 0, 0), vec3(0, 1, 0)},
+               {"top", vec3(0, 100, 0), vec3(0, 0, -1)}};
+  const struct Quarter {
+    int x, y;
+    unsigned char r, g, b;
+  } quarters[] = {{-8, -8, 255, 0, 0}, {8, -8, 0, 255, 0}, {-8, 8, 0, 0, 255}, {8, 8, 255, 255, 255}};
+  for (const View& v : views) {
+    look(centre + v.from, centre, v.up);
+    drawBoxFaces(box);
+    for (const Quarter& q : quarters) {
+      EXPECT_TRUE(isColour(pixel(512 + q.x, 384 + q.y), q.r, q.g, q.b))
+          << v.face << " at " << q.x << ", " << q.y;
+    }
   }
 }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A new player reads the menu: left alone for 40 s the game still runs and the pointer stays
+# where it was put; NEW GAME then starts play, and Escape ends with 0.
+set -euo pipefail
+bindir=$1
+if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
+source "$(dirname "$0")/lib/common.bash"
+
+RUN_LIMIT=150 start "$bindir/blastwick" --windowed
+win=$(wait_titled "$TITLE") || fail "no game window"
+wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
+xdotool mousemove --sync --window "$win" 700 120
+pointer=$(xdotool getmouselocation | cut -d' ' -f1,2)
+sleep 40  # the time a new player spends reading the menu: what this scenario is about
+[[ ! -f "$OUT/rc" ]] || fail "the menu ended by itself with $(cat "$OUT/rc"); stderr: $(cat "$OUT/stderr")"
+[[ "$(xdotool getmouselocation | cut -d' ' -f1,2)" == "$pointer" ]] || fail "the pointer was moved"
+shot "$win" "$OUT/menu.png"
+corner=$(mean "$OUT/menu.png" 150x40+0+0)
+(( corner < 20 )) || fail "the menu is no longer up (corner $corner)"
+
+# A point inside the NEW GAME outline, held until play shows.
+xdotool mousemove --window "$win" 250 310 mousedown 1
+wait_shot "$win" "$OUT/play.png" is_play || fail "no play after NEW GAME (corner $(mean "$OUT/play.png" 150x40+0+0))"
+xdotool mouseup 1
+[[ ! -f "$OUT/rc" ]] || fail "the game ended after NEW GAME with $(cat "$OUT/rc")"
+
+xdotool windowfocus --sync "$win" keydown Escape
+rc=$(wait_exit)
+xdotool keyup Escape || true
+[[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"
+echo "ok"
