@@ -81,5 +81,5 @@ wait_shot() {
 # menu has no sky, so the top-left corner stays black.
 is_menu() { (( $(mean "$1" 700x80+160+45 .b) > 150 && $(mean "$1" 150x40+0+0) < 20 )); }
 
-# Play: the sky fills the top-left corner.
-is_play() { (( $(mean "$1" 150x40+0+0) > 400 )); }
+# Play: the sky fills the top-left corner (the HUD's lines cross it, so it is not all sky).
+is_play() { (( $(mean "$1" 150x40+0+0) > 250 )); }
