@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,20 @@ void runFrame(RenderWindow& window) {
 
 namespace {
 
-void messageLoop(RenderWindow& window, FramePacer& pacer, long frameLimit) {
+// The "ready" line for tests that drive the program from outside: printed once, after the
+// first frame of the run is on the screen.
+struct ReadyLine {
+  bool wanted = false;
+  bool printed = false;
+  void afterFrame() {
+    if (!wanted || printed) return;
+    std::puts("ready");
+    std::fflush(stdout);
+    printed = true;
+  }
+};
+
+void messageLoop(RenderWindow& window, FramePacer& pacer, ReadyLine& ready, long frameLimit) {
   Platform& os = platform();
   for (;;) {
     if (shell.quitPosted) {
@@ -45,6 +59,7 @@ void messageLoop(RenderWindow& window, FramePacer& pacer, long frameLimit) {
       os.waitEvent();
     } else {
       runFrame(window);
+      ready.afterFrame();
       if (frameLimit > 0 && shell.framesRun >= frameLimit) {
         requestQuit(window);
         continue;
@@ -88,8 +103,11 @@ int runEntry(const Options& options) {
   }
   shell.appRunning = 1;
   shell.fullscreenPreference = window.fullscreen;
+  shell.soundWanted = options.sound;
 
   FramePacer pacer(options.fps);
+  ReadyLine ready;
+  ready.wanted = options.reportReady;
   shell.framesRun = 0;
   while (shell.appRunning == 1) {
     window.fullscreen = shell.fullscreenPreference;
@@ -103,7 +121,7 @@ int runEntry(const Options& options) {
     if (!startup(window, window.keyState)) {
       requestQuit(window);
     } else {
-      messageLoop(window, pacer, options.demo.frames);
+      messageLoop(window, pacer, ready, options.demo.frames);
     }
     shutdown();
     destroyRenderWindow(window);
@@ -113,7 +131,7 @@ int runEntry(const Options& options) {
 
 // Without game data every texture, model and sound would report itself missing, one box each,
 // and the menu would be white rectangles: say it once instead.
-bool dataFolderUsable(const char* name, const std::string& folder) {
+bool dataFolderUsable(const std::string& folder) {
   std::string text;
   if (folder.empty()) {
     text = "No game data folder was found. Build the game (it generates one) or start it with "
@@ -126,14 +144,14 @@ bool dataFolderUsable(const char* name, const std::string& folder) {
     text += missing.back() == "DATA" ? " folder." : ".";
     text += " Start the game with --data DIR naming a data folder.";
   }
-  std::fprintf(stderr, "%s: %s\n", name, text.c_str());
-  platform().showMessage(text, "Error", MessageIcon::Error, false);
+  platform().showMessage(text, "Error", MessageIcon::Error, false);  // also its stderr line
   return false;
 }
 
 int runProgram(int argc, char** argv, const Deliverable& deliverable) {
   const auto started = std::chrono::steady_clock::now();
-  const Options options = parseOptions(argc, argv);
+  Options options = parseOptions(argc, argv);
+  options.reportReady = std::getenv("BLASTWICK_REPORT_READY") != nullptr;
   const char* name = argc > 0 ? argv[0] : "blastwick";
   if (!options.error.empty()) {
     std::fprintf(stderr, "%s: %s\n%s", name, options.error.c_str(), usageText(name).c_str());
@@ -150,7 +168,7 @@ int runProgram(int argc, char** argv, const Deliverable& deliverable) {
   }
   SdlPlatform sdl;
   setPlatform(&sdl);
-  if (!dataFolderUsable(name, folder)) {
+  if (!dataFolderUsable(folder)) {
     setPlatform(nullptr);
     return 1;
   }

@@ -21,7 +21,7 @@ int runEntry(const Options& options);
 // Whether the chosen data folder ("" when none was found) holds a game: its texture list and its
 // DATA folder. If not, one message (on the installed platform and on stderr) names the folder
 // and what it lacks, and the program ends before any window opens.
-bool dataFolderUsable(const char* name, const std::string& folder);
+bool dataFolderUsable(const std::string& folder);
 
 // main() of every program: options, data folder, platform, entry.
 int runProgram(int argc, char** argv, const Deliverable& deliverable);

@@ -22,6 +22,8 @@ Options parseOptions(int argc, const char* const* argv) {
       o.help = true;
     } else if (std::strcmp(a, "--windowed") == 0) {
       o.windowed = true;
+    } else if (std::strcmp(a, "--no-sound") == 0) {
+      o.sound = false;
     } else if (std::strcmp(a, "--data") == 0) {
       if (i + 1 >= argc || !*argv[i + 1]) {
         o.error = "--data needs a folder";
@@ -47,10 +49,11 @@ Options parseOptions(int argc, const char* const* argv) {
 
 std::string usageText(const char* program) {
   return std::string("Usage: ") + program +
-         " [--data DIR] [--fps N] [--windowed] [--help] [demo options]\n"
+         " [--data DIR] [--fps N] [--windowed] [--no-sound] [--help] [demo options]\n"
          "  --data DIR   read the game's data from DIR\n"
          "  --fps N      frames per second (default 60; 0 runs frames back to back)\n"
          "  --windowed   run in a window without asking for full screen\n"
+         "  --no-sound   play without sound, opening no sound device\n"
          "  --help       show this text\n" +
          demoUsage();
 }

@@ -30,6 +30,7 @@ struct Shell {
   int appRunning = 0;
   bool quitPosted = false;  // the quit message waiting for the message loop
   int fullscreenPreference = 0;
+  bool soundWanted = true;  // false with --no-sound: no sound device is opened
   RenderWindow* mainWindow = nullptr;
   int* keyState = nullptr;
   uint32_t frameTime = 0;

@@ -24,6 +24,7 @@
 #include "game/bombs.h"
 #include "game/buzzy.h"
 #include "game/map_change.h"
+#include "game/notice.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/data_folder.h"
@@ -177,14 +178,6 @@ void fillModelPaths() {
   res.modelChoiceCount = 13;
 }
 
-bool startSound() {
-  if (!openSoundDevice() || !createSoundBuffers()) return false;
-  loadSoundFiles(shell.dataRoot);
-  if (!createSoundSources()) return false;
-  setSoundListener();
-  return true;
-}
-
 void setMenuHotspots() {
   static const Point2 exitItem[] = {{390, 301}, {405, 255}, {454, 213}, {468, 237},
                                     {436, 269}, {416, 309}, {390, 301}};
@@ -214,8 +207,8 @@ bool endsWithTxt(const std::string& name) {
   return ext == ".txt";
 }
 
-// The object files of "Objects\", in case-insensitive name order (the order Windows lists
-// them in), at most as many as the table holds.
+// The object files of "Objects\", in case-insensitive name order, so the editor's list reads
+// alike whatever order the file system keeps; at most as many as the table holds.
 void listObjectFiles() {
   res.objectFileCount = 0;
   const std::string folder = resolveDataPath(data("Objects\\"));
@@ -256,8 +249,8 @@ void setKeypadButtons() {
   }
 }
 
-// The sound runtime installer of the Windows build has no counterpart here: nothing is
-// started and "openal.txt" is neither read nor written.
+// OpenAL comes with the system, so no sound runtime installer is started and "openal.txt" is
+// neither read nor written.
 int startup(RenderWindow& window, int* keyState) {
   shell.mainWindow = &window;
   shell.keyState = keyState;
@@ -277,7 +270,9 @@ int startup(RenderWindow& window, int* keyState) {
   startDebris();
   startPlayer();
   setPointAttenuation(0.000022f, 0.000022f, 0.000022f);
-  if (!startSound()) return 0;
+  // Without sound the game still plays: it says why on stderr and in its first frames.
+  const std::string soundOff = startSound(shell.dataRoot, shell.soundWanted);
+  if (!soundOff.empty()) postNotice(soundOff);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   startBuzzy();

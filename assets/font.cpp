@@ -67,9 +67,9 @@ FT_Face openBoldFace(FT_Library library, const char* family, bool& embolden) {
   return face;
 }
 
-// A Windows font asked for with a positive height gets a cell (Windows ascent plus descent of
-// the OS/2 table) of that many pixels; the em is scaled to match and rounded to whole pixels,
-// which is how the glyphs are hinted. DejaVu Sans Bold: 26 -> 22 px em, 50 -> 43 px em.
+// The height asked for is the glyph cell: the OS/2 table's winAscent plus winDescent (the
+// face's ascender minus descender without one) comes out at that many pixels. The em is
+// scaled to match and rounded to whole pixels, which is how the glyphs are hinted. DejaVu Sans Bold: 26 -> 22 px em, 50 -> 43 px em.
 FT_UInt emPixels(FT_Face face, int height) {
   long cell = face->ascender - face->descender;
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));

@@ -13,7 +13,6 @@
 
 #include "audio/wav_file.h"
 #include "platform/data_folder.h"
-#include "platform/platform.h"
 
 const SoundEntry soundTable[kSoundCount] = {
     {"SOUNDS\\MHICCUP.WAV", false, 1.0f},
@@ -41,11 +40,13 @@ SoundState sound;
 
 namespace {
 
-void soundError(const char* text) {
-  platform().showMessage(text, "ERROR", MessageIcon::Information, true);
+// Why sound is off: `why` is short enough for the screen, `detail` adds what the library said.
+std::string soundOff(const std::string& why, const std::string& detail = "") {
+  const std::string text = "sound is off: " + why;
+  const std::string line = detail.empty() ? text : text + " (" + detail + ")";
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return text;
 }
-
-const char* const kRunOpenAlAgain = "RUN THE FILE -OpenALwEAX.exe- and TRY AGAIN";
 
 // The whole file, or false when it cannot be read or is too large for one OpenAL buffer.
 bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -75,18 +76,22 @@ ALuint sourceOf(int id) {
 
 void closeSoundDeviceAtExit() { alutExit(); }
 
-}  // namespace
-
-bool openSoundDevice() {
+bool openSoundDevice(std::string& why, std::string& detail) {
   // The device stays open from the first startup on, so a later startup finds its context
   // current; an error left from the last session's play calls is no fault of the device.
   if (alcGetCurrentContext()) {
     alGetError();
     return true;
   }
-  // The default device (the Windows build asked for DirectSound3D).
-  if (!alutInit(nullptr, nullptr) || alGetError() != AL_NO_ERROR) {
-    soundError("OpenALwEAX.exe i calisitirn !");
+  // The default device: the one the user's sound settings choose.
+  if (!alutInit(nullptr, nullptr)) {
+    why = "no sound device could be opened";
+    detail = std::string("ALUT: ") + alutGetErrorString(alutGetError());
+    return false;
+  }
+  if (alGetError() != AL_NO_ERROR) {
+    alutExit();
+    why = "the sound device reported an error when opened";
     return false;
   }
   // Closed when the process ends, which spares us OpenAL Soft's complaint about an open device.
@@ -95,13 +100,22 @@ bool openSoundDevice() {
   return true;
 }
 
-bool createSoundBuffers() {
-  alGenBuffers(kSoundNamesMade, sound.soundBuffers);
-  if (alGetError() != AL_NO_ERROR) {
-    soundError(kRunOpenAlAgain);
-    return false;
+// OpenAL makes all names of a call or none; whatever exists is deleted and every slot cleared.
+void deleteNames(unsigned int (&names)[kSoundSlots], bool sources) {
+  for (unsigned int& name : names) {
+    if (name && sources && alIsSource(name)) alDeleteSources(1, &name);
+    if (name && !sources && alIsBuffer(name)) alDeleteBuffers(1, &name);
+    name = 0;
   }
-  return true;
+  alGetError();
+}
+
+bool createSoundBuffers() {
+  alGetError();
+  alGenBuffers(kSoundNamesMade, sound.soundBuffers);
+  if (alGetError() == AL_NO_ERROR) return true;
+  deleteNames(sound.soundBuffers, false);
+  return false;
 }
 
 void loadSoundFiles(const std::string& dataRoot) {
@@ -120,13 +134,17 @@ void loadSoundFiles(const std::string& dataRoot) {
     if (wav.size == 0) continue;
     alBufferData(sound.soundBuffers[k], alFormat(wav), wav.data, static_cast<ALsizei>(wav.size),
                  wav.sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+      std::fprintf(stderr, "sound %d: the sound device refused the samples of %s; it stays silent\n",
+                   k, logical.c_str());
+    }
   }
 }
 
 bool createSoundSources() {
   alGenSources(kSoundNamesMade, sound.soundSources);
   if (alGetError() != AL_NO_ERROR) {
-    soundError(kRunOpenAlAgain);
+    deleteNames(sound.soundSources, true);
     return false;
   }
   for (int k = 0; k < kSoundCount; ++k) {
@@ -146,6 +164,22 @@ void setSoundListener() {
   alListener3f(AL_POSITION, 0.0f, 0.0f, 0.0f);
   alListener3f(AL_VELOCITY, 0.0f, 0.0f, 0.0f);
   alListenerfv(AL_ORIENTATION, sound.listenerOrientation);
+}
+
+}  // namespace
+
+std::string startSound(const std::string& dataRoot, bool wanted) {
+  if (!wanted) return soundOff("--no-sound was given");
+  std::string why, detail;
+  if (!openSoundDevice(why, detail)) return soundOff(why, detail);
+  if (!createSoundBuffers()) return soundOff("the sound device could not make its buffers");
+  loadSoundFiles(dataRoot);
+  if (!createSoundSources()) {
+    deleteNames(sound.soundBuffers, false);
+    return soundOff("the sound device could not make its sources");
+  }
+  setSoundListener();
+  return "";
 }
 
 void releaseSound() {

@@ -37,8 +37,9 @@ struct SoundEntry {
 };
 extern const SoundEntry soundTable[kSoundCount];
 
-// Names made by each startup and deleted by each shutdown (0 when none); the listener's
-// orientation is a session-long default. The device and context stay open for the run.
+// Names made by each startup and deleted by each shutdown (0 when none: sound is off); the
+// listener's orientation is a session-long default. The device and context stay open for the
+// run.
 struct SoundState {
   unsigned int soundBuffers[kSoundSlots] = {};
   unsigned int soundSources[kSoundSlots] = {};
@@ -46,17 +47,17 @@ struct SoundState {
 };
 extern SoundState sound;
 
-// Startup, in this order. A step that returns false has shown its message; the program ends.
-bool openSoundDevice();
-bool createSoundBuffers();
-void loadSoundFiles(const std::string& dataRoot);  // a missing or bad file leaves its sound silent
-bool createSoundSources();  // also reports a failure to fill a buffer
-void setSoundListener();
+// Startup: opens the default device, fills one buffer per sound of the table (a missing or bad
+// file leaves its sound silent), binds the sources and sets the listener. Sound never stops
+// the game: with `wanted` false (--no-sound), no device, or a device that cannot make the
+// buffers or sources, no source exists and every call below does nothing. Returns why sound is
+// off, one short line also written to stderr; "" when sound is on.
+std::string startSound(const std::string& dataRoot, bool wanted);
 
 // Shutdown: the sources, then the buffers.
 void releaseSound();
 
-// What the game rules ask; ids outside the table are ignored.
+// What the game rules ask; ids outside the table, and every id while sound is off, are ignored.
 void playSound(int id);  // from the beginning, also when already playing
 void stopSound(int id);
 bool isSoundPlaying(int id);

@@ -22,6 +22,7 @@
 #include "game/hud.h"
 #include "game/map_objects_draw.h"
 #include "game/menu.h"
+#include "game/notice.h"
 #include "game/pickups.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
@@ -222,6 +223,7 @@ void gameFrame() {
   checkLoss();
   drawWeaponLines();
   drawPowerUpMessage();
+  drawNotice();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;
 }

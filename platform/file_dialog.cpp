@@ -41,8 +41,8 @@ std::vector<std::string> chooserArguments(ChooserProgram program,
     arguments.push_back(name + " | " + request.pattern);
     return arguments;
   }
-  // kdialog wants a starting folder before the filter: the working folder, as the Windows
-  // dialog starts without an initial directory.
+  // kdialog wants a starting folder before the filter: the working folder, where zenity
+  // starts too.
   return {"kdialog", request.save ? "--getsavefilename" : "--getopenfilename", ".",
           request.pattern + "|" + name};
 }

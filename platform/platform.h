@@ -50,7 +50,9 @@ class Platform {
   virtual ~Platform() = default;
 
   // Message boxes. Strings are Windows-1254 bytes; the platform shows them as such.
-  // `owned` boxes belong to the game window and stay above it.
+  // `owned` boxes belong to the game window and stay above it. Every box is also written to
+  // stderr as one line, "caption: text", so no message is lost where no box can be shown.
+  // A question that no one answers (no box could be shown, or it was closed) is No.
   virtual bool askYesNo(const std::string& text, const std::string& caption, bool owned) = 0;
   virtual void showMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                            bool owned) = 0;

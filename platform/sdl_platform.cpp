@@ -90,30 +90,37 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::askYesNo(const std::string& text, const std::string& caption, bool owned) {
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-  };
-  const std::string utf8Text = windows1254ToUtf8(text);
-  const std::string utf8Caption = windows1254ToUtf8(caption);
-  SDL_MessageBoxData data{};
-  data.flags = SDL_MESSAGEBOX_INFORMATION;
-  data.window = owned ? window_ : nullptr;
-  data.title = utf8Caption.c_str();
-  data.message = utf8Text.c_str();
-  data.numbuttons = 2;
-  data.buttons = buttons;
-  int answer = -1;
-  if (SDL_ShowMessageBox(&data, &answer) != 0) return false;
-  return answer == 1;  // -1 (no answer) counts as No
+  return presentBox({text, caption, MessageIcon::Question, true},
+                    [&](const BoxRequest& request) { return showSdlBox(request, owned); });
 }
 
 void SdlPlatform::showMessage(const std::string& text, const std::string& caption,
                               MessageIcon icon, bool owned) {
-  const std::string utf8Text = windows1254ToUtf8(text);
-  const std::string utf8Caption = windows1254ToUtf8(caption);
-  SDL_ShowSimpleMessageBox(iconFlag(icon), utf8Caption.c_str(), utf8Text.c_str(),
-                           owned ? window_ : nullptr);
+  presentBox({text, caption, icon, false},
+             [&](const BoxRequest& request) { return showSdlBox(request, owned); });
+}
+
+BoxOutcome SdlPlatform::showSdlBox(const BoxRequest& request, bool owned) {
+  static const SDL_MessageBoxButtonData yesNo[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  static const SDL_MessageBoxButtonData ok[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"},
+  };
+  const std::string utf8Text = windows1254ToUtf8(request.text);
+  const std::string utf8Caption = windows1254ToUtf8(request.caption);
+  SDL_MessageBoxData data{};
+  data.flags = iconFlag(request.icon);
+  data.window = owned ? window_ : nullptr;
+  data.title = utf8Caption.c_str();
+  data.message = utf8Text.c_str();
+  data.numbuttons = request.question ? 2 : 1;
+  data.buttons = request.question ? yesNo : ok;
+  int button = -1;
+  if (SDL_ShowMessageBox(&data, &button) != 0) return BoxOutcome::NotShown;
+  if (!request.question || button < 0) return BoxOutcome::Closed;
+  return button == 1 ? BoxOutcome::Yes : BoxOutcome::No;
 }
 
 bool SdlPlatform::setFullscreenMode(int width, int height, int bits, int refreshHz) {
@@ -288,7 +295,7 @@ void SdlPlatform::setCursorPosition(ScreenPoint point) {
 
 void SdlPlatform::showCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
-// The game window waits, frozen, while the chooser is open, as it did behind the Windows dialog.
+// The game window waits, frozen, while the chooser is open: no frame runs until it answers.
 FileChoice SdlPlatform::chooseFile(const FileDialogRequest& request, std::string& path) {
   return runFileChooser(request, path);
 }

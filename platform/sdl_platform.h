@@ -1,6 +1,7 @@
 // The platform served by SDL2: the window, GL context, events, input state, clock and boxes.
 #pragma once
 
+#include "platform/message_box.h"
 #include "platform/platform.h"
 
 struct SDL_Window;
@@ -49,6 +50,8 @@ class SdlPlatform : public Platform {
 
  private:
   bool translate(const void* sdlEvent, PlatformEvent& event);
+  // SDL's own box: drawn by SDL on X11, or zenity started by SDL.
+  BoxOutcome showSdlBox(const BoxRequest& request, bool owned);
 
   bool videoReady_ = false;
   SDL_Window* window_ = nullptr;

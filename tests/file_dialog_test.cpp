@@ -4,12 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "temp_dir.h"
+#include "fake_programs.h"
 
 namespace {
 
@@ -102,36 +97,7 @@ TEST(ChooserAnswer, ExitCodeAndOutput) {
   }
 }
 
-// Fake choosers in a folder that is the whole PATH: each writes its arguments, one per line, to
-// a file named after itself, then answers as its script says.
-class FileChooser : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* path = std::getenv("PATH");
-    savedPath_ = path ? path : "";
-    setenv("PATH", (dir.path() + "/bin").c_str(), 1);
-    std::filesystem::create_directories(dir.path() + "/bin");
-  }
-  void TearDown() override { setenv("PATH", savedPath_.c_str(), 1); }
-
-  void fake(const std::string& name, const std::string& answer) {
-    const std::string file = dir.write(
-        "bin/" + name, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
-                           dir.path() + "/" + name + ".args\n" + answer + "\n");
-    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-  }
-  Args argumentsOf(const std::string& name) {
-    std::ifstream in(dir.path() + "/" + name + ".args");
-    Args lines;
-    if (!in) return lines;
-    lines.push_back(name);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  TempDir dir;
-  std::string savedPath_;
-};
+using FileChooser = FakePrograms;
 
 TEST_F(FileChooser, NeitherProgramMeansUnavailable) {
   std::string path = "kept";

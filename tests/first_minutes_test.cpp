@@ -336,7 +336,7 @@ TEST_F(FirstMinutes, PackMissingOneTextureShowsOnlyThatTexturesMessage) {
     if (e.path().filename() != "gold.dds") fs::create_symlink(e.path(), root / "DATA" / e.path().filename());
   }
   os.boxes.clear();
-  EXPECT_TRUE(dataFolderUsable("blastwick", pack.path()));
+  EXPECT_TRUE(dataFolderUsable(pack.path()));
   EXPECT_TRUE(os.boxes.empty());
   shutdown();
   setDataFolder(pack.path());

@@ -263,14 +263,8 @@ ALint bufferSize(ALuint buffer) {
   return size;
 }
 
-// Sound startup as the game runs it; false at the first failing step.
-bool startSound() {
-  if (!openSoundDevice() || !createSoundBuffers()) return false;
-  loadSoundFiles(kDataRoot);
-  if (!createSoundSources()) return false;
-  setSoundListener();
-  return true;
-}
+// Sound startup as the game runs it; true when sound is on.
+bool soundStarts() { return ::startSound(kDataRoot, true).empty(); }
 
 class SoundTest : public ::testing::Test {
  protected:
@@ -305,7 +299,7 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, EachSoundLoadsIntoItsOwnBufferAndSource) {
   writeTable([](int k) { return tableSoundFile(k, false); });
-  ASSERT_TRUE(startSound());
+  ASSERT_TRUE(soundStarts());
   EXPECT_TRUE(os.boxes.empty());
   EXPECT_EQ(alGetError(), AL_NO_ERROR);
   for (int k = 0; k < kSoundCount; ++k) {
@@ -346,7 +340,7 @@ TEST_F(SoundTest, EachSoundLoadsIntoItsOwnBufferAndSource) {
 
 TEST_F(SoundTest, LoopPointsInTheFileChangeNothing) {
   writeTable([](int k) { return tableSoundFile(k, !kTable[k].looping); });
-  ASSERT_TRUE(startSound());
+  ASSERT_TRUE(soundStarts());
   for (int k = 0; k < kSoundCount; ++k) {
     ALint looping = -1;
     alGetSourcei(sound.soundSources[k], AL_LOOPING, &looping);
@@ -361,7 +355,7 @@ TEST_F(SoundTest, MissingOrBadFileLeavesOnlyThatSoundSilent) {
     if (k == kSoundCoin) return riffFile({fmtChunk(2, 8000, 32, 3), dataChunk(ramp(16))});  // float
     return tableSoundFile(k, false);
   });
-  ASSERT_TRUE(startSound());
+  ASSERT_TRUE(soundStarts());
   EXPECT_TRUE(os.boxes.empty());
   EXPECT_EQ(alGetError(), AL_NO_ERROR);
   for (int k : {kSoundHardwood, kSoundBombLarge, kSoundCoin}) {
@@ -379,7 +373,7 @@ TEST_F(SoundTest, MissingOrBadFileLeavesOnlyThatSoundSilent) {
 
 TEST_F(SoundTest, ReleaseThenStartAgainAsAfterANewWindow) {
   writeTable([](int k) { return tableSoundFile(k, false); });
-  ASSERT_TRUE(startSound());
+  ASSERT_TRUE(soundStarts());
   const ALuint oldSource = sound.soundSources[0], oldBuffer = sound.soundBuffers[0];
   playSound(kSoundFuse);
   releaseSound();
@@ -396,7 +390,7 @@ TEST_F(SoundTest, ReleaseThenStartAgainAsAfterANewWindow) {
   EXPECT_EQ(alGetError(), AL_NO_ERROR);
 
   alSourcePlay(0xDEAD);  // an error left behind is not taken for a device fault
-  ASSERT_TRUE(startSound());  // the device is still open and is used again
+  ASSERT_TRUE(soundStarts());  // the device is still open and is used again
   EXPECT_TRUE(os.boxes.empty());
   EXPECT_EQ(bufferSize(sound.soundBuffers[kSoundMenuMusic]), 19 * 20);
   playSound(kSoundMenuMusic);
@@ -405,7 +399,7 @@ TEST_F(SoundTest, ReleaseThenStartAgainAsAfterANewWindow) {
 
 TEST_F(SoundTest, IdsOutsideTheTableAreIgnored) {
   writeTable([](int k) { return tableSoundFile(k, false); });
-  ASSERT_TRUE(startSound());
+  ASSERT_TRUE(soundStarts());
   for (int id : {-1, kSoundCount, kSoundNamesMade - 1, kSoundSlots, 1000}) {
     playSound(id);
     EXPECT_FALSE(isSoundPlaying(id)) << id;
@@ -424,21 +418,64 @@ TEST_F(SoundTest, IdsOutsideTheTableAreIgnored) {
   std::_Exit(failure.empty() ? 0 : 1);
 }
 
-void openWithoutADevice() {
-  setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-  ScriptedPlatform os;
-  setPlatform(&os);
-  if (openSoundDevice()) finishChild("a device opened with no driver at all\n");
-  if (os.boxes.size() != 1) finishChild("expected one message box\n");
-  const ShownBox& box = os.boxes[0];
-  if (box.text != "OpenALwEAX.exe i calisitirn !" || box.caption != "ERROR" || !box.owned)
-    finishChild("wrong box: " + box.text + " / " + box.caption + "\n");
-  finishChild("");
+// Every call the game makes, with sound off: nothing plays, nothing fails.
+std::string callsDoNothing() {
+  for (int k = 0; k < kSoundSlots; ++k) {
+    if (sound.soundSources[k] || sound.soundBuffers[k]) return "a name was kept\n";
+  }
+  for (int id : {int{kSoundMenuMusic}, int{kSoundFuse}, int{kSoundCoin}, -1}) {
+    playSound(id);
+    if (isSoundPlaying(id)) return "a sound plays\n";
+    stopSound(id);
+  }
+  releaseSound();
+  return "";
 }
 
-TEST(SoundDeviceDeathTest, NoDeviceShowsTheMessage) {
+// Sound startup in a process of its own under one OpenAL Soft set-up, written as a
+// configuration file; what went wrong, or "".
+std::string startWithout(const char* drivers, const std::string& configuration, bool wanted,
+                         const std::string& expected) {
+  const std::string folder = makeTempFolder();
+  if (folder.empty()) return "no temporary folder\n";
+  std::ofstream(folder + "/alsoft.conf") << configuration;
+  setenv("ALSOFT_CONF", (folder + "/alsoft.conf").c_str(), 1);
+  setenv("ALSOFT_DRIVERS", drivers, 1);
+  ScriptedPlatform os;
+  setPlatform(&os);
+  setDataFolder(folder);
+  writeFile(folder + "/" + kTable[kSoundCoin].file, tableSoundFile(kSoundCoin, false));
+  const std::string off = ::startSound(kDataRoot, wanted);
+  std::filesystem::remove_all(folder);
+  if (off != expected) return "startup said '" + off + "'\n";
+  if (!os.boxes.empty()) return "a box was shown: " + os.boxes[0].text + "\n";
+  if (!wanted && alcGetCurrentContext()) return "a device was opened\n";
+  return callsDoNothing();
+}
+
+const struct SilentCase {
+  const char* name;
+  const char* drivers;
+  const char* configuration;
+  bool wanted;
+  const char* expected;
+} kSilentCases[] = {
+    {"no such driver", "no-such-driver", "", true, "sound is off: no sound device could be opened"},
+    {"wave writer without its file", "wave", "", true,
+     "sound is off: no sound device could be opened"},
+    {"fewer sources than the table needs", "null", "[general]\nsources = 8\n", true,
+     "sound is off: the sound device could not make its sources"},
+    {"--no-sound", "null", "", false, "sound is off: --no-sound was given"},
+};
+
+TEST(SoundDeviceDeathTest, WithoutSoundTheGameGoesOnSilently) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(openWithoutADevice(), ::testing::ExitedWithCode(0), "");
+  for (const SilentCase& c : kSilentCases) {
+    // The child's stderr must hold the line that says why.
+    EXPECT_EXIT(finishChild(startWithout(c.drivers, c.configuration, c.wanted, c.expected)),
+                ::testing::ExitedWithCode(0), c.expected)
+        << c.name;
+  }
 }
 
 // Plays the coin sound into OpenAL Soft's wave writer; what is wrong with the recorded mix,
@@ -457,7 +494,7 @@ std::string playIntoTheWaveWriter(const std::string& folder) {
   writeFile(folder + "/" + kTable[kSoundCoin].file,
             riffFile({fmtChunk(1, 22050, 16), dataChunk(squareWave(4410, 50))}));  // 0.2 s
 
-  if (!startSound()) return "sound startup failed\n";
+  if (!soundStarts()) return "sound startup failed\n";
   if (!std::filesystem::exists(mixPath)) return "the wave writer did not open its file\n";
   playSound(kSoundCoin);
   // The writer mixes in real time.

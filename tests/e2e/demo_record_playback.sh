@@ -9,12 +9,12 @@ source "$(dirname "$0")/lib/common.bash"
 
 start "$bindir/blastwick" --windowed --record "$OUT/game.dem" --dump-state "$OUT/live.txt"
 win=$(wait_titled "$TITLE") || fail "no game window"
-sleep 1
-# NEW GAME, then a turn towards the crates, a few steps, the bomb, and away.
-xdotool mousemove --window "$win" 250 310
-sleep 0.3
-xdotool mousedown 1; sleep 0.3; xdotool mouseup 1
-sleep 1
+wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
+# NEW GAME, then a turn towards the crates, a few steps, the bomb, and away; each key is held
+# for as long as the move needs.
+xdotool mousemove --window "$win" 250 310 mousedown 1
+wait_shot "$win" "$OUT/play.png" is_play || fail "no play after NEW GAME"
+xdotool mouseup 1
 xdotool windowfocus --sync "$win"
 xdotool keydown Left; sleep 0.4; xdotool keyup Left
 xdotool keydown Up; sleep 1.2; xdotool keyup Up

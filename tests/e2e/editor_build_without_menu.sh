@@ -7,10 +7,9 @@ source "$(dirname "$0")/lib/common.bash"
 
 start "$bindir/blastwick_d" --windowed
 win=$(wait_titled "$TITLE") || fail "no game window"
-sleep 2
-import -window "$win" "$OUT/start.png"
-corner=$(convert "$OUT/start.png" -crop 150x40+0+0 -format "%[fx:int(1000*mean)]" info:)
-(( corner > 400 )) || fail "no sky: the menu state is up (corner $corner)"
+wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
+wait_shot "$win" "$OUT/start.png" is_play ||
+  fail "no sky: the menu state is up (corner $(mean "$OUT/start.png" 150x40+0+0))"
 xdotool windowfocus --sync "$win" keydown Escape
 rc=$(wait_exit)
 xdotool keyup Escape || true

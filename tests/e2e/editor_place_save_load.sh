@@ -14,7 +14,7 @@ cd "$OUT/work"
 mkdir "$OUT/nobin"
 start env PATH="$OUT/nobin" "$bindir/blastwick_d" --windowed
 win=$(wait_titled "$TITLE") || fail "no game window"
-sleep 2
+wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
 keys() { xdotool windowfocus --sync "$win" key --delay 60 "$@"; sleep 0.3; }
 save_as() { keys F2; keys "$@" period l a s Return; sleep 0.5; }
 

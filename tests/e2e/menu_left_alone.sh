@@ -8,28 +8,20 @@ source "$(dirname "$0")/lib/common.bash"
 
 RUN_LIMIT=150 start "$bindir/blastwick" --windowed
 win=$(wait_titled "$TITLE") || fail "no game window"
-xdotool mousemove --window "$win" 700 120
-sleep 0.3
+wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
+xdotool mousemove --sync --window "$win" 700 120
 pointer=$(xdotool getmouselocation | cut -d' ' -f1,2)
-sleep 40
+sleep 40  # the time a new player spends reading the menu: what this scenario is about
 [[ ! -f "$OUT/rc" ]] || fail "the menu ended by itself with $(cat "$OUT/rc"); stderr: $(cat "$OUT/stderr")"
 [[ "$(xdotool getmouselocation | cut -d' ' -f1,2)" == "$pointer" ]] || fail "the pointer was moved"
-# The window's area of the screen: capturing the root stays safe if the window goes away.
-geometry=$(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-  /^  Width:/{w=$2} /^  Height:/{h=$2} END{printf "%dx%d+%d+%d", w, h, x, y}')
-shot() { import -window root "$OUT/root.png" && convert "$OUT/root.png" -crop "$geometry" +repage "$1"; }
-shot "$OUT/menu.png"
-corner=$(convert "$OUT/menu.png" -crop 150x40+0+0 -format "%[fx:int(1000*mean)]" info:)
+shot "$win" "$OUT/menu.png"
+corner=$(mean "$OUT/menu.png" 150x40+0+0)
 (( corner < 20 )) || fail "the menu is no longer up (corner $corner)"
 
-# A point inside the NEW GAME outline, held for a few frames.
-xdotool mousemove --window "$win" 250 310
-sleep 0.3
-xdotool mousedown 1; sleep 0.3; xdotool mouseup 1
-sleep 1.5
-shot "$OUT/play.png"
-corner=$(convert "$OUT/play.png" -crop 150x40+0+0 -format "%[fx:int(1000*mean)]" info:)
-(( corner > 200 )) || fail "no sky: no play after NEW GAME (corner $corner)"
+# A point inside the NEW GAME outline, held until play shows.
+xdotool mousemove --window "$win" 250 310 mousedown 1
+wait_shot "$win" "$OUT/play.png" is_play || fail "no play after NEW GAME (corner $(mean "$OUT/play.png" 150x40+0+0))"
+xdotool mouseup 1
 [[ ! -f "$OUT/rc" ]] || fail "the game ended after NEW GAME with $(cat "$OUT/rc")"
 
 xdotool windowfocus --sync "$win" keydown Escape

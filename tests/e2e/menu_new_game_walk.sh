@@ -8,29 +8,23 @@ source "$(dirname "$0")/lib/common.bash"
 
 start "$bindir/blastwick" --windowed
 win=$(wait_titled "$TITLE") || fail "no game window"
-sleep 2
-import -window "$win" "$OUT/menu.png"
-# The title's blue letters fill the band at the top; above the horizon the menu has no sky,
-# so the top-left corner stays black.
-title=$(convert "$OUT/menu.png" -crop 700x80+160+45 -format "%[fx:int(1000*mean.b)]" info:)
-corner=$(convert "$OUT/menu.png" -crop 150x40+0+0 -format "%[fx:int(1000*mean)]" info:)
-(( title > 150 && corner < 20 )) || fail "not the menu's layout (title $title, corner $corner)"
+wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
+wait_shot "$win" "$OUT/menu.png" is_menu ||
+  fail "not the menu's layout (title $(mean "$OUT/menu.png" 700x80+160+45 .b), corner $(mean "$OUT/menu.png" 150x40+0+0))"
 
-# A point inside the NEW GAME outline, held for a few frames.
-xdotool mousemove --window "$win" 250 310
-sleep 0.3
-xdotool mousedown 1; sleep 0.3; xdotool mouseup 1
-sleep 1.5
-import -window "$win" "$OUT/play.png"
-corner=$(convert "$OUT/play.png" -crop 150x40+0+0 -format "%[fx:int(1000*mean)]" info:)
-(( corner > 400 )) || fail "no sky in play (corner $corner)"
+# A point inside the NEW GAME outline, held until play shows.
+xdotool mousemove --window "$win" 250 310 mousedown 1
+wait_shot "$win" "$OUT/play.png" is_play || fail "no sky in play (corner $(mean "$OUT/play.png" 150x40+0+0))"
+xdotool mouseup 1
 
+walked() {
+  local changed
+  changed=$(compare -metric AE -fuzz 10% "$OUT/play.png" "$1" null: 2>&1 || true)
+  (( ${changed%%.*} > 5000 ))
+}
 xdotool windowfocus --sync "$win" keydown Up
-sleep 1.5
+wait_shot "$win" "$OUT/walked.png" walked || fail "walking does not change the view"
 xdotool keyup Up
-import -window "$win" "$OUT/walked.png"
-changed=$(compare -metric AE -fuzz 10% "$OUT/play.png" "$OUT/walked.png" null: 2>&1 || true)
-(( ${changed%%.*} > 5000 )) || fail "walking changed only $changed pixels"
 
 xdotool windowfocus --sync "$win" keydown Escape
 rc=$(wait_exit)

@@ -6,10 +6,10 @@ if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" ba
 source "$(dirname "$0")/lib/common.bash"
 
 start "$bindir/blastwick"
-box=$(wait_titled "??????") || fail "no full-screen question"
+box=$(wait_titled "??????") || fail "no full-screen question; stderr: $(cat "$OUT/stderr")"
 xdotool windowfocus --sync "$box" key Escape
 win=$(wait_titled "$TITLE") || fail "no game window"
-sleep 0.5
+wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
 "$bindir/tests/blastwick_xclose" "$win" || fail "could not send the close request"
 rc=$(wait_exit)
 [[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"

@@ -5,7 +5,10 @@ bindir=$1
 if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
 source "$(dirname "$0")/lib/common.bash"
 
-"$bindir/blastwick" --help | grep -q -- "--windowed" || fail "--help does not list the options"
+help=$("$bindir/blastwick" --help)
+for option in --data --fps --windowed --no-sound; do
+  grep -q -- "$option" <<<"$help" || fail "--help does not list $option"
+done
 set +e
 "$bindir/blastwick" --frobnicate 2>"$OUT/bad"
 rc=$?
@@ -17,6 +20,7 @@ start "$bindir/blastwick_d" --windowed
 win=$(wait_titled "$TITLE") || fail "no game window"
 if xwininfo -root -tree | grep -q '"??????"'; then fail "the question was asked"; fi
 [[ "$(client_size "$win")" == "1024 768" ]] || fail "client size is $(client_size "$win")"
+wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
 xdotool windowfocus --sync "$win" keydown Escape
 rc=$(wait_exit)
 xdotool keyup Escape || true

@@ -1,8 +1,11 @@
 # Helpers for end-to-end runs of the real programs under Xvfb.
-# Sourced by each scenario, which runs inside `xvfb-run` with DISPLAY set.
+# Sourced by each scenario, which runs inside `xvfb-run` with DISPLAY set. Every wait is for a
+# condition, with a generous limit for a busy machine; none is a fixed pause.
 
 export SDL_VIDEODRIVER=x11
 export SDL_NO_SIGNAL_HANDLERS=1
+# The programs print "ready" on stdout once their first frame after startup is drawn.
+export BLASTWICK_REPORT_READY=1
 TITLE="LEVEL EDITOR by Korvanek"
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
@@ -11,34 +14,72 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts a program in the background; its pid goes to $PID, its exit code later to $OUT/rc
 # (errexit is off in there, or a failing exit code would never be written). It is stopped after
-# $RUN_LIMIT seconds (60 unless the scenario needs longer).
+# $RUN_LIMIT seconds (120 unless the scenario needs longer).
 start() {
-  ( set +e; timeout -k 2 "${RUN_LIMIT:-60}" "$@" >"$OUT/stdout" 2>"$OUT/stderr"; echo $? >"$OUT/rc" ) &
+  rm -f "$OUT/rc"
+  ( set +e; timeout -k 2 "${RUN_LIMIT:-120}" "$@" >"$OUT/stdout" 2>"$OUT/stderr"; echo $? >"$OUT/rc" ) &
   PID=$!
 }
 
-# Waits (up to 30 s: startup loads the whole pack, slowly on a busy machine) until a top-level
-# window whose title contains $1 exists; prints its id.
-wait_titled() {
-  local title=$1 id=""
-  for _ in $(seq 1 300); do
-    id=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$title\":" 'index($0, t) {print $1; exit}')
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
+# Runs "$@" every tenth of a second until it succeeds (0) or $LIMIT seconds (default 60) pass.
+poll() {
+  local deadline=$(( SECONDS + ${LIMIT:-60} ))
+  until "$@"; do
+    (( SECONDS < deadline )) || return 1
     sleep 0.1
   done
-  return 1
+}
+
+# Prints the id of a top-level window whose title contains $1; fails when there is none.
+find_titled() {
+  local id
+  id=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$1\":" 'index($0, t) {print $1; exit}')
+  [[ -n "$id" ]] && echo "$id"
+}
+
+# Waits until a window titled $1 exists (startup loads the whole pack); prints its id.
+wait_titled() { poll find_titled "$1"; }
+
+# Waits until the program has drawn its first frame; fails at once if it ended instead.
+wait_ready() {
+  ready_or_gone() { grep -qx ready "$OUT/stdout" 2>/dev/null || [[ -f "$OUT/rc" ]]; }
+  poll ready_or_gone && grep -qx ready "$OUT/stdout"
 }
 
 # Waits for the program started with `start` to end; prints its exit code.
 wait_exit() {
-  for _ in $(seq 1 300); do
-    [[ -f "$OUT/rc" ]] && { cat "$OUT/rc"; return 0; }
-    sleep 0.1
-  done
-  echo timeout
+  if poll test -f "$OUT/rc"; then cat "$OUT/rc"; else echo timeout; fi
 }
 
 # Client width and height of a window, "W H".
 client_size() {
   xwininfo -id "$1" | awk '/^  Width:/{w=$2} /^  Height:/{h=$2} END{print w, h}'
 }
+
+# Screenshot of window $1 into file $2. Capturing the window itself can hang the X server when
+# the window goes away meanwhile, so the root window is captured and cut to the window's area.
+shot() {
+  local geometry
+  geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4}
+    /^  Width:/{w=$2} /^  Height:/{h=$2} END{printf "%dx%d+%d+%d", w, h, x, y}')
+  timeout 20 import -window root -crop "$geometry" +repage "$2"
+}
+
+# Mean brightness (0..1000) of one channel ("" for all) of a region WxH+X+Y of picture $1.
+mean() { convert "$1" -crop "$2" -format "%[fx:int(1000*mean${3:-})]" info:; }
+
+# Screenshots window $1 into $2 until the command "$3..." succeeds on it; for a picture that a
+# later frame brings.
+wait_shot() {
+  local win=$1 file=$2
+  shift 2
+  shot_passes() { shot "$win" "$file" && "$@" "$file"; }
+  LIMIT=${LIMIT:-30} poll shot_passes "$@"
+}
+
+# The main menu: the title's blue letters fill the band at the top, and above the horizon the
+# menu has no sky, so the top-left corner stays black.
+is_menu() { (( $(mean "$1" 700x80+160+45 .b) > 150 && $(mean "$1" 150x40+0+0) < 20 )); }
+
+# Play: the sky fills the top-left corner (the HUD's lines cross it, so it is not all sky).
+is_play() { (( $(mean "$1" 150x40+0+0) > 250 )); }
