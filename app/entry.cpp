@@ -1,11 +1,16 @@
 #include "app/entry.h"
 
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/demo_session.h"
 #include "app/pacing.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "assets/math.h"
 #include "game/frame.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -21,11 +26,12 @@ void runFrame(RenderWindow& window) {
   heldKeyStep();
   gameFrame();
   platform().swapBuffers();
+  ++shell.framesRun;
 }
 
 namespace {
 
-void messageLoop(RenderWindow& window, FramePacer& pacer) {
+void messageLoop(RenderWindow& window, FramePacer& pacer, long frameLimit) {
   Platform& os = platform();
   for (;;) {
     if (shell.quitPosted) {
@@ -39,6 +45,10 @@ void messageLoop(RenderWindow& window, FramePacer& pacer) {
       os.waitEvent();
     } else {
       runFrame(window);
+      if (frameLimit > 0 && shell.framesRun >= frameLimit) {
+        requestQuit(window);
+        continue;
+      }
       const uint32_t delay = pacer.delayAfterFrame(os.milliseconds());
       if (delay > 0) os.sleepMilliseconds(delay);
     }
@@ -80,6 +90,7 @@ int runEntry(const Options& options) {
   shell.fullscreenPreference = window.fullscreen;
 
   FramePacer pacer(options.fps);
+  shell.framesRun = 0;
   while (shell.appRunning == 1) {
     window.fullscreen = shell.fullscreenPreference;
     if (!createRenderWindow(window)) {
@@ -87,10 +98,12 @@ int runEntry(const Options& options) {
       shell.appRunning = 0;
       continue;
     }
+    // Before startup: it draws the first randoms.
+    seedRandom(os.randomSeed());
     if (!startup(window, window.keyState)) {
       requestQuit(window);
     } else {
-      messageLoop(window, pacer);
+      messageLoop(window, pacer, options.demo.frames);
     }
     shutdown();
     destroyRenderWindow(window);
@@ -98,7 +111,28 @@ int runEntry(const Options& options) {
   return 0;
 }
 
+// Without game data every texture, model and sound would report itself missing, one box each,
+// and the menu would be white rectangles: say it once instead.
+bool dataFolderUsable(const char* name, const std::string& folder) {
+  std::string text;
+  if (folder.empty()) {
+    text = "No game data folder was found. Build the game (it generates one) or start it with "
+           "--data DIR.";
+  } else {
+    const std::vector<std::string> missing = missingPackParts(folder);
+    if (missing.empty()) return true;
+    text = "The folder '" + folder + "' holds no game data: it has no " + missing[0];
+    if (missing.size() > 1) text += " and no " + missing[1];
+    text += missing.back() == "DATA" ? " folder." : ".";
+    text += " Start the game with --data DIR naming a data folder.";
+  }
+  std::fprintf(stderr, "%s: %s\n", name, text.c_str());
+  platform().showMessage(text, "Error", MessageIcon::Error, false);
+  return false;
+}
+
 int runProgram(int argc, char** argv, const Deliverable& deliverable) {
+  const auto started = std::chrono::steady_clock::now();
   const Options options = parseOptions(argc, argv);
   const char* name = argc > 0 ? argv[0] : "blastwick";
   if (!options.error.empty()) {
@@ -116,19 +150,13 @@ int runProgram(int argc, char** argv, const Deliverable& deliverable) {
   }
   SdlPlatform sdl;
   setPlatform(&sdl);
-  if (folder.empty()) {
-    // Without any data every texture, model and sound would report itself missing, one box
-    // each: say it once instead.
-    const char* text = "No game data folder was found. Build the game (it generates one) or "
-                       "start it with --data DIR.";
-    std::fprintf(stderr, "%s: %s\n", name, text);
-    sdl.showMessage(text, "Error", MessageIcon::Error, false);
+  if (!dataFolderUsable(name, folder)) {
     setPlatform(nullptr);
     return 1;
   }
   setDataFolder(folder);
   applyDeliverable(deliverable);
-  const int result = runEntry(options);
+  const int result = runSession(options, sdl, deliverable.program, started);
   setPlatform(nullptr);
   return result;
 }

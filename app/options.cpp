@@ -34,19 +34,23 @@ Options parseOptions(int argc, const char* const* argv) {
         return o;
       }
       ++i;
+    } else if (parseDemoOption(argc, argv, i, o.demo, o.error)) {
+      if (!o.error.empty()) return o;
     } else {
       o.error = std::string("unknown option '") + a + "'";
       return o;
     }
   }
+  o.error = checkDemoOptions(o.demo);
   return o;
 }
 
 std::string usageText(const char* program) {
   return std::string("Usage: ") + program +
-         " [--data DIR] [--fps N] [--windowed] [--help]\n"
+         " [--data DIR] [--fps N] [--windowed] [--help] [demo options]\n"
          "  --data DIR   read the game's data from DIR\n"
          "  --fps N      frames per second (default 60; 0 runs frames back to back)\n"
          "  --windowed   run in a window without asking for full screen\n"
-         "  --help       show this text\n";
+         "  --help       show this text\n" +
+         demoUsage();
 }

@@ -3,11 +3,14 @@
 
 #include <string>
 
+#include "app/demo_options.h"
+
 struct Options {
   std::string dataDir;  // --data DIR
   int fps = 60;         // --fps N; 0 runs frames back to back
   bool windowed = false;  // --windowed: skip the full-screen question
   bool help = false;
+  DemoOptions demo;
   std::string error;    // set when the command line cannot be used
 };
 

@@ -33,6 +33,7 @@ struct Shell {
   RenderWindow* mainWindow = nullptr;
   int* keyState = nullptr;
   uint32_t frameTime = 0;
+  uint32_t framesRun = 0;  // frames of this run so far
   std::string dataRoot = "C:\\zarvoni\\";
 };
 extern Shell shell;

@@ -23,12 +23,16 @@
 #include "game/actions.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/buzzy.h"
+#include "game/map_change.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "world/box_face.h"
+#include "world/editor.h"
 #include "world/map_commands.h"
+#include "world/map_load.h"
 #include "world/play_commands.h"
 #include "world/world.h"
 
@@ -248,11 +252,13 @@ int startup(RenderWindow& window, int* keyState) {
   clearStartCells();
   fillModelPaths();
   startBombs();
+  startDebris();
   startPlayer();
   setPointAttenuation(0.000022f, 0.000022f, 0.000022f);
   if (!startSound()) return 0;
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  startBuzzy();
   startPlayCommands();
   startActions();
   playSound(kSoundMenuMusic);
@@ -262,6 +268,8 @@ int startup(RenderWindow& window, int* keyState) {
   res.gateQuadOffset = vec3(30, 12, 0);
   setKeypadButtons();
   startMapCommands();
+  startEditorCommands(mymd2, play.editorActive);
+  setMapChangeHook(endPlayOfOldMap);
   setFaceSelector(selectBoxFace);
   glLineWidth(2.0f);
   std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);

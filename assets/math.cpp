@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 Vector3 operator+(const Vector3& a, const Vector3& b) {
@@ -98,4 +97,13 @@ void buildTrigTables() {
   for (int i = 0; i <= 360; ++i) cosTable[i] = std::cos(static_cast<float>(i) / 57.29578f);
 }
 
-float randomUnit() { return static_cast<float>(std::rand() & 32767) / 32767.0f; }
+namespace {
+uint32_t randomState = 1;
+}  // namespace
+
+void seedRandom(uint32_t seed) { randomState = seed; }
+
+float randomUnit() {
+  randomState = randomState * 214013u + 2531011u;
+  return static_cast<float>((randomState >> 16) & 32767) / 32767.0f;
+}

@@ -2,6 +2,8 @@
 // rough square root: every distance threshold in the game compares against its result.
 #pragma once
 
+#include <cstdint>
+
 struct Vector3 {
   float XYZ[3];
   float& x() { return XYZ[0]; }
@@ -30,8 +32,12 @@ bool isWithin(const Vector3& a, float r, const Vector3& b);
 float angleBetween(const Vector3& a, const Vector3& b);
 float absolute(float v);
 
-// A fresh pseudo-random number in 0..1 from the C library's generator, 15 bits deep.
+// A fresh pseudo-random number in 0..1, 15 bits deep, from the classic linear congruential
+// generator of the C libraries. It is the game's own, so no library drawing numbers in between
+// can shift the sequence, and one seed gives the same numbers on every machine: a demo records
+// the seed and plays back the same randoms.
 float randomUnit();
+void seedRandom(uint32_t seed);
 
 struct Point2 {
   float x, y;

@@ -42,6 +42,11 @@ void Md2Model::forceAnimation(int i) {
   nextFrameStep = 1;
 }
 
+void Md2Model::restartClock() {
+  lastTickTime = static_cast<float>(shell.frameTime);
+  frameFraction = 0.0f;
+}
+
 bool Md2Model::isAnimationFinished(int i) const { return i == currentAnimation && animationFinished; }
 
 void Md2Model::updateAnimationClock() {
@@ -262,16 +267,14 @@ int Md2Model::moveTowards() {
   return 0;
 }
 
-void Md2Model::damage(int n) {
-  Hak -= n;
-  if (Hak == 1) play.remainingCreatures -= 1;
-}
+// The remaining count drops at the removal alone, so every creature counts once however it goes.
+void Md2Model::damage(int n) { Hak -= n; }
 
 void Md2Model::removeFromPlay() {
   position.x() = -200;
   position.z() = -200;
   cellX = cellZ = cellLevel = 0;
+  if (!removed) play.remainingCreatures -= 1;
   removed = 1;
   active = 0;
-  play.remainingCreatures -= 1;
 }

@@ -60,6 +60,10 @@ class Md2Model {
 
   void setAnimation(int i);
   void forceAnimation(int i);
+  // Starts the animation clock now. A model that was not drawn for a while (the bomb before it
+  // is dropped, a gate before it is revealed, a box's pieces before it is blown up) would take
+  // all that time as one frame step and draw its pose stretched far past the next frame.
+  void restartClock();
   bool isAnimationFinished(int i) const;
   void updateAnimationClock();
   void directionFromAngle();

@@ -1,7 +1,9 @@
-// One frame of play on the start map at 1024 x 768, against the "floor" frame of the same
-// context (clear, one full-screen textured quad, swap), the two interleaved frame by frame so
-// that both see the same machine. Reads the data folder named by $BLASTWICK_DATA, else the one
-// the build generates beside the programs. Run it as build/bench/frame_bench.
+// One frame of play on the start map at 1024 x 768, among its creatures with the laser firing,
+// without and with the editor overlay (its rows, legend and mini-map over play), against the
+// "floor" frame of the same context (clear, one full-screen textured quad, swap), the two
+// interleaved frame by frame so that both see the same machine. Reads the data folder named by
+// $BLASTWICK_DATA, else the one the build generates beside the programs. Run it as
+// build/bench/frame_bench.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -19,7 +21,9 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "game/actors.h"
 #include "game/frame.h"
+#include "game/play_state.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/scripted_platform.h"
@@ -39,7 +43,7 @@ void floorFrame(GLuint texture) {
   platform().swapBuffers();
 }
 
-void playFrameAgainstFloor(benchmark::State& state) {
+void playFrameAgainstFloor(benchmark::State& state, bool overlay) {
   ScriptedPlatform os;
   if (!openBenchWindow(os, state)) return;
   const char* folder = std::getenv("BLASTWICK_DATA");
@@ -56,12 +60,21 @@ void playFrameAgainstFloor(benchmark::State& state) {
     setPlatform(nullptr);
     return;
   }
+  play.editorActive = overlay ? 1 : 0;
   const GLuint floorTexture = res.textureTable[33];
-  // Walk and turn, so the view moves over the level as in play.
+  // In the boss arena, with the LASER GUN held and firing: the boss chasing the player, its
+  // rider, the arena's creatures, the shots and the held gun are all in the frame. Walk and
+  // turn, so the view moves over the level as in play.
+  mymd2.position = vec3(100 * 40 + 20, 25, 8 * 40 + 20);
+  PlatformEvent laserGun;
+  laserGun.type = EventType::KeyDown;
+  laserGun.key = '1';
+  windowProcedure(window, laserGun);
+  os.held.insert(vk::Space);
   os.held.insert(vk::Up);
   os.held.insert(vk::Left);
 
-  std::vector<double> play, floor;
+  std::vector<double> played, floor;
   for (auto _ : state) {
     os.clock += 16;
     Clock::time_point t0 = Clock::now();
@@ -71,11 +84,11 @@ void playFrameAgainstFloor(benchmark::State& state) {
     floorFrame(floorTexture);
     glFinish();
     Clock::time_point t2 = Clock::now();
-    play.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    played.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     floor.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
   }
-  const double playMedian = percentile(play, 0.5), floorMedian = percentile(floor, 0.5);
-  const double playP99 = percentile(play, 0.99);
+  const double playMedian = percentile(played, 0.5), floorMedian = percentile(floor, 0.5);
+  const double playP99 = percentile(played, 0.99);
   state.counters["play_median_ms"] = playMedian;
   state.counters["play_p99_ms"] = playP99;
   state.counters["floor_median_ms"] = floorMedian;
@@ -86,7 +99,12 @@ void playFrameAgainstFloor(benchmark::State& state) {
   os.closeWindow();
   setPlatform(nullptr);
 }
-BENCHMARK(playFrameAgainstFloor)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playFrameAgainstFloor, play, false)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playFrameAgainstFloor, editor_overlay, true)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,11 @@
 // The action keys of play, one handler for the window procedure's action group: Space drops or
-// sets off a bomb, Ctrl pushes a box.
+// sets off a bomb or fires the buzzy gun, Ctrl pushes a box.
 #include "game/actions.h"
 
 #include "app/window_procedure.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
+#include "game/buzzy.h"
 #include "platform/keys.h"
 
 namespace {
@@ -14,8 +15,14 @@ KeyResult startPushCommand(int key) {
   return KeyResult::Continue;
 }
 
+// Space tries the bomb first, then the buzzy gun; each acts only with its own weapon selected.
+KeyResult spaceCommand() {
+  if (placeBomb() == KeyResult::EndPress) return KeyResult::EndPress;
+  return fireBuzzy();
+}
+
 KeyResult actionCommand(int key) {
-  if (key == vk::Space) return placeBomb();
+  if (key == vk::Space) return spaceCommand();
   if (key == vk::Control) return startPushCommand(key);
   return KeyResult::Continue;
 }

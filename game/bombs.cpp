@@ -151,6 +151,7 @@ void revealGate(int object) {
     Md2Model& gate = world.gateModels[g];
     gate.position = o.position - vec3(0, 25, 0);
     gate.active = 1;
+    gate.restartClock();
   }
   if (g >= 0 && g < static_cast<int>(world.gateQuads.size())) world.gateQuads[g].visible = 0;
   o.active = 0;
@@ -177,6 +178,12 @@ void sinkColumns() {
     col.factor = randomUnit();
     for (int i = 0; i < b.fireCellCount; ++i) b.firePoints[i][j].y() -= col.riseSpeed * col.factor;
   }
+}
+
+void clearBlastLists() {
+  bombState.destroyedBoxes.clear();
+  bombState.fireCells.clear();
+  bombState.fireOffsets.clear();
 }
 
 void putOutFire() {
@@ -225,6 +232,7 @@ KeyResult placeBomb() {
   const float centreX = b.bombCell[0] * cellSize + 20, centreZ = b.bombCell[1] * cellSize + 20;
   b.bombPos = vec3(centreX, mymd2.position.y() - 15, centreZ);
   bombModel.position = b.bombPos;
+  bombModel.restartClock();
   if (!remote) b.bombReady = 0;  // a remote bomb keeps it for the Space that sets it off
   b.bombArmed = 1;
   b.remotePlaced = remote ? 1 : 0;
@@ -280,7 +288,7 @@ void drawWarpGates() {
 // The blast itself costs a life; standing in the fire afterwards costs health every frame.
 void burnPlayer() {
   const Cell* c = cellAt(mymd2.cellX, mymd2.cellLevel, mymd2.cellZ);
-  if (!c || !c->fire || player.blinking) return;
+  if (!c || !c->fire || player.blinking || !playerCanBeHurt()) return;
   if (bombState.exploding) {
     playSound(kSoundPainYell);
     if (player.playerDead) {
@@ -348,8 +356,18 @@ void drawFire() {
   glColor3fv(play.globalColour);
 }
 
-void clearBlastLists() {
-  bombState.destroyedBoxes.clear();
-  bombState.fireCells.clear();
-  bombState.fireOffsets.clear();
+void endBombAndFire() {
+  BombState& b = bombState;
+  if (b.bombArmed) {
+    if (Cell* c = bombCellMarks()) c->solid = 0;
+  }
+  putOutFire();
+  b.bombArmed = 0;
+  b.remotePlaced = 0;
+  b.exploding = 0;
+  b.fireHeight = 0;
+  b.fireCellCount = 0;
+  stopSound(kSoundFuse);
+  stopSound(kSoundFire1);
+  stopSound(kSoundFire2);
 }

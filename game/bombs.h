@@ -26,8 +26,8 @@ struct FireColumn {
   float riseSpeed = 0.5f;
 };
 
-// Startup's values, then whatever play makes of them for the rest of the run; a map load
-// empties the three lists.
+// Startup's values, then whatever play makes of them for the rest of the run; a map load ends
+// the bomb and the fire but keeps the range, the damage and the fire columns' shares.
 struct BombState {
   int bombRange = 2;    // cells the blast reaches in each direction
   int fireDamage = 1;   // health a creature loses per frame in a burning cell
@@ -69,5 +69,6 @@ void burnPlayer();
 void updateFire();
 void drawFire();
 
-// Empties the blast's lists, for a map load.
-void clearBlastLists();
+// Ends any armed bomb and any fire at once: no bomb, no burning cell, no fire column, the fuse
+// silent, and a bomb may be dropped again. A remote bomb that never went off is not spent.
+void endBombAndFire();

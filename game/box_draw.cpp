@@ -17,11 +17,14 @@ GLuint faceTexture(int slot) {
 }  // namespace
 
 void drawBoxFaces(const Box& box) {
-  // T0 and T2 repeat along x and z; the sides run in t from 1 at the bottom to T1 at the top.
+  // T0 and T2 repeat along x and z; the sides run in t from 1 at the bottom to T1 at the top, so
+  // a picture's first row (its top) is at the top. Seen from outside, s runs left to right on
+  // every side, the front included, and the top shows the picture's top away from the camera's
+  // usual place on the +z side: marks and digits read the right way round.
   const float t0 = box.texRepeat[0], t1 = box.texRepeat[1], t2 = box.texRepeat[2];
   const float st[6][4][2] = {
-      {{0, 1}, {0, t1}, {t0, t1}, {t0, 1}}, {{0, t2}, {0, 0}, {t0, 0}, {t0, t2}},
-      {{0, t2}, {0, 0}, {t0, 0}, {t0, t2}}, {{0, 1}, {0, t1}, {t2, t1}, {t2, 1}},
+      {{t0, 1}, {t0, t1}, {0, t1}, {0, 1}}, {{0, t2}, {0, 0}, {t0, 0}, {t0, t2}},
+      {{0, 0}, {0, t2}, {t0, t2}, {t0, 0}}, {{0, 1}, {0, t1}, {t2, t1}, {t2, 1}},
       {{0, 1}, {0, t1}, {t0, t1}, {t0, 1}}, {{0, 1}, {0, t1}, {t2, t1}, {t2, 1}},
   };
   for (int f = 0; f < 6; ++f) {

@@ -9,6 +9,7 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
+#include "game/buzzy.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -118,7 +119,9 @@ void drawCurrentBoxMarker(const Box& b) {
 // The break-apart pieces start where the box was blown up, wherever it had been pushed or sunk.
 void placePieces(int l, const Box& b) {
   for (Md2Model& piece : world.boxBlasts) {
-    if (piece.ownerIndex == l) piece.position = vec3(b.x + 20.0f, bottomOf(b) + 2.0f, b.z + 20.0f);
+    if (piece.ownerIndex != l) continue;
+    piece.position = vec3(b.x + 20.0f, bottomOf(b) + 2.0f, b.z + 20.0f);
+    piece.restartClock();
   }
 }
 
@@ -185,6 +188,7 @@ void passBox(int l) {
     drawRemains(l);
     return;
   }
+  bounceBuzzyOffBox(b);
   bounceOffBox(player.throwBody, b, throwTopReach);
   lookAhead(b);
   ride(l, b);

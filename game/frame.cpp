@@ -14,14 +14,26 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
+#include "game/buzzy.h"
+#include "game/creatures.h"
+#include "game/doors.h"
+#include "game/editor_overlay.h"
+#include "game/fixtures.h"
+#include "game/hud.h"
+#include "game/map_objects_draw.h"
 #include "game/menu.h"
+#include "game/pickups.h"
 #include "game/placed_objects.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/scene.h"
+#include "game/towers.h"
+#include "game/weapon_lines.h"
+#include "game/weapons.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "world/editor.h"
 #include "world/map_commands.h"
 #include "world/map_load.h"
 #include "world/play_commands.h"
@@ -63,13 +75,17 @@ void drawFrameRandoms() {
   play.frameRandom2 = randomUnit();
 }
 
-// The menu's scene: the player walks on its own and drops a bomb on reaching cell x 2.
-void lookWithMouse() { mouseLook(play.firstPerson != 0, input.cursor.x, input.cursor.y); }
+// Mouse look puts the pointer back to the centre each frame: only in play, so the menu never moves
+// the pointer under the user's hand.
+void lookWithMouse() {
+  mouseLook(play.firstPerson != 0 && !play.menuActive, input.cursor.x, input.cursor.y);
+}
 
 void drawSkyOutsideMenu() {
   if (!play.menuActive) drawSkyBox();
 }
 
+// The menu's scene: the player walks on its own and drops a bomb on reaching cell x 2.
 void runAttractMode() {
   if (!play.menuActive) return;
   play.editorActive = 0;
@@ -102,8 +118,10 @@ void runMenu() {
   menuFrame();
 }
 
-// Lives below 0 end the game too: two lives lost in one frame must not let play go on.
+// Lives below 0 end the game too: two lives lost in one frame must not let play go on. The
+// menu's attract player cannot lose, so only play can end this way.
 void checkLoss() {
+  if (play.menuActive) return;
   if (play.lives <= 0 || mymd2.Hak < 0) requestQuit(*shell.mainWindow);
 }
 
@@ -115,12 +133,15 @@ void gameFrame() {
   repeatF10();
   const FrameStart start = {mymd2.Hak, play.lives};
 
+  expireLaserShots();
+  fireHeldLaserGuns();
   applyCodeWordEffects();
   updateJumpWindow();
   startJumpOnRightShift();
   updateGhostMode();
   updateUfoMode();
   drawFrameRandoms();
+  expireBuzzyEffect();
 
   turnPlayer();
   placeCamera();
@@ -129,16 +150,23 @@ void gameFrame() {
   lookThroughCamera();
   drawSkyOutsideMenu();
   glEnable(GL_TEXTURE_2D);
+  drawPuzzles();
+  runIronGates();
+  drawMapObjects();
   drawFloor();
   runAttractMode();
   moveBoxes();
+  bounceThrowBodiesOffBoxes();
 
   drawSpikes();
   hurtOnSpikes();
   updateBlinking();
+  trimShotLists();
+  trimTowerShots();
   pickUpGold();
   drawGold();
   drawTowers();
+  checkDoorCodes();
   updateJump();
   extractFrustum();  // what was drawn before this culled with the last frame's view
   gunsFollowPlayer();
@@ -147,37 +175,62 @@ void gameFrame() {
   revealWarpGates();
   drawWarpGates();
   drawPlayer();
+  runCreaturePass();
   drawMarkerLines(player.attractFacing, player.attractToTarget);
+  drawBossAimMarkers();
   burnPlayer();
+  followDeathCamera();
+  drawDoors();
   updateDeathThrow();
   runBoxPass();
+  updateBuzzyParticles();
+  drawBuzzyParticles();
+  drawHeldGun();
   swingCameraOffset();
   updateFire();
   drawFire();
   landOnBox();
   updateShadowHeight();
+  flyLaserShots();
+  drawGateMarkers();
   drawShadow();
+  updateTowers();
   updateUfoBeam();
+  pickUpPowerUp();
+  runQuake();
   drawUfo();
+  drawSelectionMarkers();
   stepBoxPush();
   glDisable(GL_TEXTURE_2D);
+  drawLasers();
+  findCurrentMover();
   resetPenalty(start.health, start.lives);
 
   begin2D();
+  drawKeypad();
   runMenu();
+  drawEditorMiniMap();
   goldBonus();
   end2D();
   glDisable(GL_DEPTH_TEST);
+  showTypedDigits();
   drawDemoLabel();
+  drawHud();
+  drawEditorOverlay();
+  drawLaserHitLine();
   drawPathPrompt();
   checkLoss();
+  drawWeaponLines();
+  drawPowerUpMessage();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;
 }
 
+std::string startMapPath() { return shell.dataRoot + "buz1a.las"; }
+
 bool startNewGame() {
   if (play.newGameRefused) return false;
-  const std::string startMap = shell.dataRoot + "buz1a.las";
+  const std::string startMap = startMapPath();
   const std::string host = resolveDataPath(startMap);
   if (host.empty()) {
     platform().showMessage(startMap + " bulunamad\xFD", "HATA", MessageIcon::Exclamation, true);

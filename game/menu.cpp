@@ -12,6 +12,7 @@
 #include "game/actors.h"
 #include "game/frame.h"
 #include "game/play_state.h"
+#include "game/screen_picture.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 
@@ -28,21 +29,6 @@ constexpr int recordsPicture = 5;
 bool inside(Hotspot item, float x, float y) {
   const MenuHotspot& h = res.menuHotspots[item];
   return pointInOutline(h.points, h.count, x, y);
-}
-
-// A picture on a quad of the 800 x 600 layer, its top row at the top.
-void drawPicture(GLuint texture, float left, float top, float right, float bottom) {
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 1);
-  glVertex2f(left, top);
-  glTexCoord2f(0, 0);
-  glVertex2f(left, bottom);
-  glTexCoord2f(1, 0);
-  glVertex2f(right, bottom);
-  glTexCoord2f(1, 1);
-  glVertex2f(right, top);
-  glEnd();
 }
 
 }  // namespace
@@ -73,9 +59,9 @@ void menuFrame() {
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glColor3fv(play.globalColour);
-  drawPicture(res.menuPictures[0], 80, 20, 720, 120);
+  drawScreenPicture(res.menuPictures[0], 80, 20, 720, 120);
   glColor4f(1, 1, 1, play.menuFade);
-  drawPicture(res.menuPictures[play.menuImageIndex], 50, 130, 502, 582);
+  drawScreenPicture(res.menuPictures[play.menuImageIndex], 50, 130, 502, 582);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
 }

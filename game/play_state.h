@@ -30,6 +30,7 @@ struct PlayState {
   int jumpUpSpeed = 3;
   int ghostDuration = 10000;
   int machineLaserAmmo = 80;
+  int buzzyAmmo = 0;  // startup gives the LASER BUZZY GUN its five shots
   float ufoStep = 0.55f;
   float headBob = 2.0f;
   int headBobRising = 1;

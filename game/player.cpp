@@ -188,9 +188,21 @@ void loseLife() {
   player.throwBody.vel = vec3((r2 - r1) * 2, 6.0f, (r1 - r2) * 2);
 }
 
+int takePlayerControl() {
+  const int had = mymd2.playerControl;
+  mymd2.playerControl = 0;
+  return had;
+}
+
+void handBackPlayerControl(int took) {
+  if (took && !play.ufoActive) mymd2.playerControl = 1;
+}
+
+bool playerCanBeHurt() { return play.menuActive == 0; }
+
 void hurtOnSpikes() {
   const Cell* c = playerCell();
-  if (!c || !c->deadly || player.blinking) return;
+  if (!c || !c->deadly || player.blinking || !playerCanBeHurt()) return;
   play.blinkDuration = 5000;
   setPlayerAnimation(0);
   playSound(kSoundPainYell);
@@ -260,7 +272,14 @@ void recoverFromShooting() {
   play.walkAllowed = 1;
 }
 
-void drawPlayer() { mymd2.updateAndDraw(); }
+// In first person the eye sits inside the head: the model moves and animates as ever but is not
+// drawn (its shadow still is). The UFO view looks from outside, so it shows the player.
+void drawPlayer() {
+  const int shown = mymd2.visible;
+  if (play.firstPerson && !play.ufoActive) mymd2.visible = 0;
+  mymd2.updateAndDraw();
+  mymd2.visible = shown;
+}
 
 void updateDeathThrow() {
   if (!player.playerDead) return;

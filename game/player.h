@@ -76,6 +76,11 @@ void resetPenalty(int healthBefore, int livesBefore);
 // More than 50 gold buys a life for 50 of it.
 void goldBonus();
 
+// Whether anything may cost the player health or a life now: only in play. The attract player
+// of the menu walks through fire, spikes and creatures unharmed, so the menu stays up until the
+// user acts and play starts with the lives and health the player had at start.
+bool playerCanBeHurt();
+
 // A life lost: the throw starts and the player blinks. Callers set the blink length and play
 // the pain sound themselves.
 void loseLife();
@@ -83,3 +88,9 @@ void loseLife();
 void startGhost();
 // UFO mode from now: the UFO takes over the controls above the player.
 void startUfo();
+
+// Control switched off for a camera or an effect that owns the view for a while: returns whether
+// it was on, so that the caller hands back only what it took.
+int takePlayerControl();
+// Control back on if `took`, unless the UFO flight holds it: that gives it back when it ends.
+void handBackPlayerControl(int took);

@@ -65,6 +65,18 @@ std::string chooseDataFolder(const std::string& option, const std::string& progr
   return {};
 }
 
+std::vector<std::string> missingPackParts(const std::string& hostDir) {
+  std::vector<std::string> missing;
+  const std::string list = findEntry(hostDir, "textures.txt");
+  struct stat st {};
+  if (list.empty() || stat((hostDir + "/" + list).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    missing.push_back("textures.txt");
+  }
+  const std::string data = findEntry(hostDir, "DATA");
+  if (data.empty() || !isDirectory(hostDir + "/" + data)) missing.push_back("DATA");
+  return missing;
+}
+
 void setDataFolder(const std::string& hostDir) { folder = hostDir; }
 
 const std::string& dataFolder() { return folder; }

@@ -12,6 +12,10 @@
 // (~/.local/share/blastwick when unset), /usr/share/blastwick. Empty when none exists.
 std::string chooseDataFolder(const std::string& option, const std::string& programDir);
 
+// What a folder lacks to be a game data folder: the texture list "textures.txt" (a file) and the
+// "DATA" folder, each matched ignoring case as data paths are. Empty when it has both.
+std::vector<std::string> missingPackParts(const std::string& hostDir);
+
 void setDataFolder(const std::string& hostDir);
 const std::string& dataFolder();
 

@@ -83,6 +83,12 @@ class Platform {
 
   virtual uint32_t milliseconds() = 0;
   virtual void sleepMilliseconds(uint32_t ms) = 0;
+
+  // A seed for the game's randoms, taken from a fine clock so that no two runs are alike.
+  virtual uint32_t randomSeed() = 0;
+  // False while a demo plays back: its paths were chosen on another machine, so replaying it
+  // must leave this one's files alone.
+  virtual bool mayWriteFiles() = 0;
 };
 
 // The platform the program runs on; tests install a scripted one.

@@ -33,6 +33,7 @@ class ScriptedPlatform : public SdlPlatform {
   FileChoice chooseFile(const FileDialogRequest& request, std::string& path) override;
   uint32_t milliseconds() override;
   void sleepMilliseconds(uint32_t ms) override;
+  uint32_t randomSeed() override { return seed; }
 
   // What the test sets.
   uint32_t clock = 0;
@@ -43,6 +44,7 @@ class ScriptedPlatform : public SdlPlatform {
   ScreenPoint cursor;
   FileChoice fileChoice = FileChoice::Cancelled;  // the chooser's answer
   std::string chosenPath;                          // the path it gives with Chosen
+  uint32_t seed = 1;                               // the randoms' seed it gives
 
   // What the test reads.
   std::vector<ShownBox> boxes;

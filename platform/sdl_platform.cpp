@@ -296,3 +296,8 @@ FileChoice SdlPlatform::chooseFile(const FileDialogRequest& request, std::string
 uint32_t SdlPlatform::milliseconds() { return SDL_GetTicks(); }
 
 void SdlPlatform::sleepMilliseconds(uint32_t ms) { SDL_Delay(ms); }
+
+uint32_t SdlPlatform::randomSeed() {
+  const Uint64 ticks = SDL_GetPerformanceCounter();
+  return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}

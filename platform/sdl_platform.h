@@ -44,6 +44,8 @@ class SdlPlatform : public Platform {
 
   uint32_t milliseconds() override;
   void sleepMilliseconds(uint32_t ms) override;
+  uint32_t randomSeed() override;
+  bool mayWriteFiles() override { return true; }
 
  private:
   bool translate(const void* sdlEvent, PlatformEvent& event);

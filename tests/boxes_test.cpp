@@ -472,7 +472,7 @@ TEST_F(BoxesTest, EditorsCurrentBoxIsDrawnInTheMarkerColour) {
   camera.offset.z() = play.cameraSwingLimit;  // the camera fully swung out, whatever ran before
   frame();
   EXPECT_TRUE(isColour(pixelAt(460, 30, 200), 255, 0, 0));
-  EXPECT_TRUE(isColour(pixelAt(540, 30, 200), 255, 255, 255));
+  EXPECT_TRUE(isColour(pixelAt(540, 5, 200), 255, 255, 255));  // below the mini-map
   EXPECT_TRUE(isColour(pixelAt(460, 70, 180), 255, 0, 0)) << "the triangle above it";
   play.editorActive = 0;
   frame();
@@ -595,8 +595,8 @@ TEST_F(BoxFacesTest, FacesRepeatTheirTexturesAsTheBoxIsLarge) {
   const int corners[6][4] = {{0, 4, 7, 3}, {0, 1, 2, 3}, {4, 5, 6, 7},
                              {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3}};
   const float st[6][4][2] = {
-      {{0, 1}, {0, t1}, {t0, t1}, {t0, 1}}, {{0, t2}, {0, 0}, {t0, 0}, {t0, t2}},
-      {{0, t2}, {0, 0}, {t0, 0}, {t0, t2}}, {{0, 1}, {0, t1}, {t2, t1}, {t2, 1}},
+      {{t0, 1}, {t0, t1}, {0, t1}, {0, 1}}, {{0, t2}, {0, 0}, {t0, 0}, {t0, t2}},
+      {{0, 0}, {0, t2}, {t0, t2}, {t0, 0}}, {{0, 1}, {0, t1}, {t2, t1}, {t2, 1}},
       {{0, 1}, {0, t1}, {t0, t1}, {t0, 1}}, {{0, 1}, {0, t1}, {t2, t1}, {t2, 1}},
   };
   const Vector3 centre = vec3(80, 40, 20);
@@ -656,16 +656,17 @@ TEST_F(BoxFacesTest, RepeatedTexturesPutTheExpectedTexelAtKnownPoints) {
     float centreAcross, centreUp, acrossSign;
     std::vector<Point> points;
   } views[] = {
-      // Face 0 (z = -40), seen from -z: s = (x - 40) / 40 runs to 2, t = 1 - 2 (y - 0.05) / 79.95
-      // runs from 1 down to -1; screen right is -x.
+      // Face 0 (z = -40), seen from -z: s = (120 - x) / 40 runs from 0 to 2 left to right as
+      // seen, t = 1 - 2 (y - 0.05) / 79.95 runs from 1 down to -1; screen right is -x.
       {0, vec3(80, 40, -140), vec3(80, 40, -40), vec3(0, 1, 0), 80, 40, -1,
-       {{45, 5, 0, 3}, {55, 15, 1, 2}, {65, 25, 2, 1}, {75, 35, 3, 0}, {85, 45, 0, 3}, {115, 65, 3, 1}}},
+       {{45, 5, 3, 3}, {55, 15, 2, 2}, {65, 25, 1, 1}, {75, 35, 0, 0}, {85, 45, 3, 3},
+        {115, 65, 0, 1}}},
       // Face 3 (x = 40), seen from -x: s = (z + 40) / 40 runs to 3, t as on face 0; right is +z.
       {3, vec3(-60, 40, 20), vec3(40, 40, 20), vec3(0, 1, 0), 20, 40, 1,
        {{-35, 5, 0, 3}, {15, 15, 1, 2}, {65, 35, 2, 0}, {75, 45, 3, 3}}},
-      // Face 2 (the top), seen from above with -z up: s = (x - 40) / 40, t = (80 - z) / 40.
+      // Face 2 (the top), seen from above with -z up: s = (x - 40) / 40, t = (z + 40) / 40.
       {2, vec3(80, 200, 20), vec3(80, 0, 20), vec3(0, 0, -1), 80, -20, 1,
-       {{45, -75, 0, 0}, {55, -45, 1, 3}, {95, -55, 1, 2}, {115, 35, 3, 3}}},
+       {{45, -75, 0, 3}, {55, -45, 1, 0}, {95, -55, 1, 1}, {115, 35, 3, 0}}},
   };
   for (const auto& v : views) {
     look(v.eye, v.at, v.up);
@@ -677,6 +678,50 @@ TEST_F(BoxFacesTest, RepeatedTexturesPutTheExpectedTexelAtKnownPoints) {
       EXPECT_TRUE(isColour(pixel(x, y), v.face * 40 + i * 8, 255 - i * 15, i * 16))
           << "face " << v.face << " at " << p.across << ", " << p.up << ": expected texel "
           << p.column << ", " << p.row;
+    }
+  }
+}
+
+// A picture whose quarters differ, its first row (the top, as image files store it) first:
+// red top left, green top right, blue bottom left, white bottom right.
+GLuint readingTexture() {
+  const unsigned char texels[4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  return texture;
+}
+
+// Crate marks and door-code digits: every side seen from outside, and the top seen from above on
+// the play camera's side (+z), shows the picture upright and not mirrored.
+TEST_F(BoxFacesTest, PicturesReadTheRightWayRoundOnEverySideAndOnTop) {
+  Box box;
+  box.UzunX = box.UzunY = box.UzunZ = 40;
+  computeCorners(box);
+  res.textureTable[40] = readingTexture();
+  for (int& f : box.faceTextures) f = 40;
+  const Vector3 centre = vec3(20, 20, 20);
+  const struct View {
+    const char* face;
+    Vector3 from, up;
+  } views[] = {{"front (low z)", vec3(0, 0, -100), vec3(0, 1, 0)},
+               {"back (high z)", vec3(0, 0, 100), vec3(0, 1, 0)},
+               {"left (low x)", vec3(-100, 0, 0), vec3(0, 1, 0)},
+               {"right (high x)", vec3(100, 0, 0), vec3(0, 1, 0)},
+               {"top", vec3(0, 100, 0), vec3(0, 0, -1)}};
+  const struct Quarter {
+    int x, y;
+    unsigned char r, g, b;
+  } quarters[] = {{-8, -8, 255, 0, 0}, {8, -8, 0, 255, 0}, {-8, 8, 0, 0, 255}, {8, 8, 255, 255, 255}};
+  for (const View& v : views) {
+    look(centre + v.from, centre, v.up);
+    drawBoxFaces(box);
+    for (const Quarter& q : quarters) {
+      EXPECT_TRUE(isColour(pixel(512 + q.x, 384 + q.y), q.r, q.g, q.b))
+          << v.face << " at " << q.x << ", " << q.y;
     }
   }
 }

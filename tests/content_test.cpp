@@ -543,7 +543,9 @@ std::map<std::string, std::vector<char>> readTree(const std::string& root) {
 TEST(ContentGenerator, TwoRunsGiveTheSameBytesUnderFortyMegabytes) {
   std::string folder = dataPack();
   fs::path tool = fs::path(binaryFolder()) / "blastwick-content";
-  if (folder.empty() || !fs::exists(tool)) GTEST_SKIP() << "the generator is built with the programs";
+  if (folder.empty() || !fs::exists(tool)) {
+    GTEST_SKIP() << "the generator is built with the programs";
+  }
   const TempDir again;
   ASSERT_EQ(std::system((tool.string() + " " + again.path()).c_str()), 0);
   std::map<std::string, std::vector<char>> first = readTree(folder), second = readTree(again.path());

@@ -75,4 +75,24 @@ TEST(DataFolder, ListsOnlyFiles) {
   EXPECT_EQ(names, std::vector<std::string>{"gate.txt"});
 }
 
+TEST(DataFolder, NamesWhatAFolderLacksToBeAPack) {
+  const struct {
+    const char* name;
+    std::vector<const char*> files;
+    std::vector<std::string> missing;
+  } cases[] = {
+      {"empty", {}, {"textures.txt", "DATA"}},
+      {"a pack", {"textures.txt", "DATA/gold.dds"}, {}},
+      {"any case", {"TEXTURES.TXT", "data/gold.dds"}, {}},
+      {"no list", {"DATA/gold.dds"}, {"textures.txt"}},
+      {"no DATA folder", {"textures.txt", "gold.dds"}, {"DATA"}},
+      {"a folder for the list, a file for DATA", {"textures.txt/x", "DATA"}, {"textures.txt", "DATA"}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    for (const char* f : c.files) dir.write(f, "x");
+    EXPECT_EQ(missingPackParts(dir.path()), c.missing) << c.name;
+  }
+}
+
 }  // namespace

@@ -21,9 +21,9 @@ TEST_F(Deliverables, EachProgramHasItsRootMenuHudAndHeadBob) {
     Deliverable deliverable;
     float bobStep;  // the walking speed 0.8 times the program's share
   } programs[] = {
-      {"blastwick", {"C:\\zarvoni\\", 1, 1, 0.12f}, 0.096f},
-      {"blastwick_d", {"D:\\zarvoni\\", 0, 0, 0.12f}, 0.096f},
-      {"blastwick_b", {"C:\\zarvoni\\", 1, 1, 1.0f}, 0.8f},
+      {"blastwick", {"C:\\zarvoni\\", 1, 1, 0.12f, "blastwick"}, 0.096f},
+      {"blastwick_d", {"D:\\zarvoni\\", 0, 0, 0.12f, "blastwick_d"}, 0.096f},
+      {"blastwick_b", {"C:\\zarvoni\\", 1, 1, 1.0f, "blastwick_b"}, 0.8f},
   };
   data.write("objects/gate.txt", "0\n0\n0\n0\n");
   for (const auto& p : programs) {

@@ -99,6 +99,29 @@ TEST_F(EntryTest, FramesArePacedBySleepingAndUncappedWithZero) {
   }
 }
 
+TEST_F(EntryTest, AFolderWithoutGameDataIsRefusedWithOneMessage) {
+  TempDir empty;
+  EXPECT_FALSE(dataFolderUsable("blastwick", empty.path()));
+  ASSERT_EQ(os.boxes.size(), 1u);
+  const std::string& text = os.boxes[0].text;
+  EXPECT_NE(text.find("'" + empty.path() + "'"), std::string::npos) << text;
+  EXPECT_NE(text.find("textures.txt"), std::string::npos) << text;
+  EXPECT_NE(text.find("DATA folder"), std::string::npos) << text;
+  EXPECT_FALSE(os.boxes[0].question);
+
+  os.boxes.clear();
+  TempDir pack;
+  pack.write("textures.txt", "0\n");
+  EXPECT_FALSE(dataFolderUsable("blastwick", pack.path())) << "the list alone is no pack";
+  ASSERT_EQ(os.boxes.size(), 1u);
+  EXPECT_EQ(os.boxes[0].text.find("textures.txt"), std::string::npos) << "only what is missing";
+
+  os.boxes.clear();
+  pack.write("DATA/gold.dds", "x");
+  EXPECT_TRUE(dataFolderUsable("blastwick", pack.path()));
+  EXPECT_TRUE(os.boxes.empty());
+}
+
 TEST(FramePacer, SlotArithmetic) {
   FramePacer pacer(60);
   // Frames that take no time sleep 16 or 17 ms, 1000 ms per 60 frames.

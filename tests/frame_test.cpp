@@ -49,18 +49,21 @@ class FrameTest : public PlayTest {
   }
 };
 
+// Only play can be lost: the menu's attract player never ends the program.
 TEST_F(FrameTest, LossQuitsInTheSameFrame) {
   struct Case {
-    int lives, health;
+    int menu, lives, health;
     bool quits;
-  } cases[] = {{0, 100, true}, {1, -1, true}, {1, 0, false}, {5, 100, false}, {-1, 100, true}};
+  } cases[] = {{0, 0, 100, true},  {0, 1, -1, true},  {0, 1, 0, false}, {0, 5, 100, false},
+               {0, -1, 100, true}, {1, 0, 100, false}, {1, 1, -1, false}};
   for (const Case& c : cases) {
     shell.quitPosted = false;
     shell.appRunning = 1;
+    play.menuActive = c.menu;
     play.lives = c.lives;
     mymd2.Hak = c.health;
     frame();
-    EXPECT_EQ(shell.quitPosted, c.quits) << c.lives << " " << c.health;
+    EXPECT_EQ(shell.quitPosted, c.quits) << c.menu << " " << c.lives << " " << c.health;
     EXPECT_EQ(shell.appRunning, c.quits ? 0 : 1);
   }
 }

@@ -116,7 +116,8 @@ std::vector<unsigned char> storedPngPixels(const std::string& png, int& width, i
   const size_t row = size_t(width) * 4;
   for (size_t y = 0; (y + 1) * (row + 1) <= raw.size(); ++y) {
     if (raw[y * (row + 1)] != 0) return {};
-    rgba.insert(rgba.end(), raw.begin() + long(y * (row + 1) + 1), raw.begin() + long((y + 1) * (row + 1)));
+    const auto start = raw.begin() + long(y * (row + 1) + 1);
+    rgba.insert(rgba.end(), start, start + long(row));
   }
   return rgba.size() == row * size_t(height) ? rgba : std::vector<unsigned char>{};
 }
@@ -144,7 +145,8 @@ TEST_F(InspectTool, PngOptionWritesTheDecodedPicture) {
                                                255, 0, 0, 255, 0, 255, 0, 255};
   EXPECT_EQ(rgba, expected) << "blue and white on top, red and green below";
 
-  const ToolRun unwritable = inspect("--png " + dir.path() + "/none/out.png " + dir.path() + "/four.tga");
+  const ToolRun unwritable =
+      inspect("--png " + dir.path() + "/none/out.png " + dir.path() + "/four.tga");
   EXPECT_NE(unwritable.status, 0);
   EXPECT_NE(unwritable.out.find("cannot be written"), std::string::npos) << unwritable.out;
 }

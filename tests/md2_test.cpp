@@ -301,17 +301,19 @@ TEST(Md2Steering, StepsTowardsTheTargetUntilWithinFive) {
   EXPECT_EQ(m.aci, 88);
 }
 
-TEST(Md2Rules, DamageCountsACreatureOnlyWhenHealthLandsOnOne) {
+// Health landing on 1 used to count the creature as gone while it still walked, and its removal
+// counted it again: the count now drops at the removal only.
+TEST(Md2Rules, DamageLowersHealthAndLeavesTheCountToTheRemoval) {
   const struct {
-    int hak, n, after, remaining;
-  } cases[] = {{5, 4, 1, 9}, {5, 5, 0, 10}, {100, 10, 90, 10}, {2, 1, 1, 9}};
+    int hak, n, after;
+  } cases[] = {{5, 4, 1}, {5, 5, 0}, {100, 10, 90}, {2, 1, 1}};
   for (const auto& c : cases) {
     play.remainingCreatures = 10;
     Md2Model m;
     m.Hak = c.hak;
     m.damage(c.n);
     EXPECT_EQ(m.Hak, c.after);
-    EXPECT_EQ(play.remainingCreatures, c.remaining) << c.hak << " - " << c.n;
+    EXPECT_EQ(play.remainingCreatures, 10) << c.hak << " - " << c.n;
   }
   play = PlayState{};
 }
@@ -331,6 +333,8 @@ TEST(Md2Rules, RemoveFromPlayParksTheModel) {
   EXPECT_EQ(m.removed, 1);
   EXPECT_EQ(m.active, 0);
   EXPECT_EQ(play.remainingCreatures, 2);
+  m.removeFromPlay();
+  EXPECT_EQ(play.remainingCreatures, 2) << "a creature leaves play once";
   play = PlayState{};
 }
 

@@ -292,7 +292,9 @@ class SoundTest : public ::testing::Test {
   // Writes the table's files; `content` may return nothing to leave a file out.
   void writeTable(const std::function<std::optional<Bytes>(int)>& content) {
     for (int k = 0; k < kSoundCount; ++k) {
-      if (std::optional<Bytes> bytes = content(k)) writeFile(folder.path() + "/" + kTable[k].file, *bytes);
+      if (std::optional<Bytes> bytes = content(k)) {
+        writeFile(folder.path() + "/" + kTable[k].file, *bytes);
+      }
     }
   }
 

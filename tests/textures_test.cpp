@@ -478,7 +478,8 @@ TEST(PictureJpeg, RefusesPicturesPastTheSizeCap) {
   };
   Bytes rgb;
   int width = 0, height = 0;
-  for (const auto& [w, h] : {std::pair{8193, 8192}, std::pair{65535, 65535}, std::pair{65535, 1025}}) {
+  for (const auto& [w, h] :
+       {std::pair{8193, 8192}, std::pair{65535, 65535}, std::pair{65535, 1025}}) {
     const Bytes big = sized(w, h);
     EXPECT_FALSE(decodeJpeg(big.data(), big.size(), rgb, width, height)) << w << " x " << h;
   }

@@ -5,7 +5,13 @@
 #include "app/resources.h"
 #include "app/window_procedure.h"
 #include "game/actors.h"
+#include "game/buzzy.h"
+#include "game/creatures.h"
+#include "game/fixtures.h"
+#include "game/hud.h"
+#include "game/pickups.h"
 #include "game/play_state.h"
+#include "game/weapons.h"
 #include "world/world.h"
 
 void resetWorld() {
@@ -16,6 +22,12 @@ void resetWorld() {
   res = Resources{};
   res.gateQuadOffset = vec3(30, 12, 0);  // as startup sets it
   play = PlayState{};
+  weapons = WeaponState{};
+  buzzy = BuzzyState{};
+  deathCamera = DeathCamera{};
   mymd2 = Md2Model{};
   input.enteredCode.clear();
+  quake = QuakeState{};
+  hud = HudState{};
+  fixtures = FixtureState{};
 }

@@ -160,7 +160,7 @@ TEST_F(WorldMarks, RebuildMarksOpenedDoorsAndMovedBoxesAgainButNotGates) {
   addDoor({9, 0, 9}, {1, 0, 0});
   rebuildSolid();
   markObjectCross(0, CrossMarks::Gate);
-  cell({9, 0, 9}).solid = 0;  // the door opens
+  cell({9, 0, 9}).solid = 0;  // cleared by hand: the door itself is still shut
   world.boxes[0].cellX = 2;   // the box moves one cell
   rebuildSolid();
   EXPECT_EQ(marked(&Cell::solid), (std::vector<At>{{2, 0, 1}, {6, 0, 6}, {9, 0, 9}}));

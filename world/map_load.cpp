@@ -11,13 +11,14 @@
 #include "app/window_procedure.h"
 #include "assets/file_bytes.h"
 #include "game/actors.h"
-#include "game/bombs.h"
 #include "game/play_state.h"
 #include "platform/platform.h"
 #include "world/elements.h"
 #include "world/world.h"
 
 namespace {
+
+MapChangeHook mapChangeHook = nullptr;
 
 void showFault(const std::string& text) {
   platform().showMessage(text, "HATA", MessageIcon::Exclamation, true);
@@ -161,7 +162,9 @@ void loadTowers(const MapFile& map) {
   }
 }
 
+// The warp gates left to reveal are the level's own; a blast lowers the count for each.
 void loadMapObjects(const MapFile& map) {
+  play.remainingGates = 0;
   for (size_t k = 0; k < map.mapObjects.size(); ++k) {
     const MapObjectRecord& r = map.mapObjects[k];
     const int i = static_cast<int>(k);
@@ -182,7 +185,10 @@ void loadMapObjects(const MapFile& map) {
     o.scale = r.scale;
     if (hasPanelTexture(o.texture)) world.panelObjects.push_back(i);
     markObjectCross(i, CrossMarks::Solid);
-    if (isWarpGate(o)) markObjectCross(world.currentObject, CrossMarks::Gate);
+    if (isWarpGate(o)) {
+      markObjectCross(world.currentObject, CrossMarks::Gate);
+      ++play.remainingGates;
+    }
     if (loadedFrom(o, "objects\\demircit3.txt")) {
       o.size = 120.0f;
     } else if (loadedFrom(o, "objects\\demircit2.txt")) {
@@ -233,6 +239,7 @@ void loadDoors(const MapFile& map) {
     d.cellZ = r.cellZ;
     d.cellLevel = r.cellLevel;
     world.doors.push_back(d);
+    world.doorOpen.push_back(0);
     markDoorCross(static_cast<int>(world.doors.size()) - 1);
     ++world.currentDoor;
   }
@@ -256,6 +263,8 @@ bool readMapFile(const std::string& hostPath, MapFile& map, std::string& error) 
   return parseMap(bytes.data(), bytes.size(), map, error);
 }
 
+void setMapChangeHook(MapChangeHook hook) { mapChangeHook = hook; }
+
 // Refusing a bad file before clearing keeps the level in play; loading it blindly could read
 // past the file's end, write outside the tables or leave half a map behind.
 bool loadMap(const std::string& hostPath) {
@@ -266,6 +275,7 @@ bool loadMap(const std::string& hostPath) {
     return false;
   }
   clearWorldForLoad();
+  if (mapChangeHook) mapChangeHook();
   applyMap(map);
   return true;
 }
@@ -274,6 +284,8 @@ bool loadMap(const std::string& hostPath) {
 // new one.
 bool saveMap(const std::string& hostPath) {
   world.creatureCount = static_cast<int32_t>(world.creatures.size());
+  // A demo playing back saves nothing: its paths were chosen on another machine.
+  if (!platform().mayWriteFiles()) return true;
   const std::vector<unsigned char> bytes = serializeMap(mapFromWorld());
   const std::string temporary = hostPath + ".tmp";
   const char* fault = nullptr;
@@ -405,7 +417,6 @@ void clearWorldForLoad() {
   world.powerUps.clear();
   world.spikes.clear();
   world.golds.clear();
-  clearBlastLists();
   world.currentSpike = world.currentGold = world.currentCreature = -1;
   world.gateModels.clear();
   world.boxMovers.clear();
@@ -422,6 +433,7 @@ void clearWorldForLoad() {
   world.puzzles.clear();
   world.lasers.clear();
   world.doors.clear();
+  world.doorOpen.clear();
   world.creatures.clear();
   world.creatureCount = 0;
   world.currentDoor = -1;

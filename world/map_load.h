@@ -7,6 +7,12 @@
 
 #include "world/map_file.h"
 
+// Play that lives beside the world tables (an armed bomb, its fire, shots and particles in
+// flight) must not carry over into another map. The game installs what ends it; every load runs
+// it once the old map is cleared and before the new one is built.
+using MapChangeHook = void (*)();
+void setMapChangeHook(MapChangeHook hook);
+
 // Reads and checks the map file at a host path, exactly as loadMap does before it clears
 // anything. On failure `error` is the reason (Windows-1254, one line).
 bool readMapFile(const std::string& hostPath, MapFile& map, std::string& error);

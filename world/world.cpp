@@ -111,6 +111,19 @@ void markDoorCross(int d) {
            [](Cell& c) { c.solid = 1; });
 }
 
+void openDoor(int d) {
+  if (d < 0 || d >= static_cast<int>(world.doors.size())) return;
+  if (static_cast<int>(world.doorOpen.size()) <= d) world.doorOpen.resize(world.doors.size(), 0);
+  world.doorOpen[d] = 1;
+  const Md2Model& door = world.doors[d];
+  forCross(door.cellX, door.cellLevel, door.cellZ, door.carpismaX, door.carpismaY, door.carpismaZ,
+           [](Cell& c) { c.solid = 0; });
+}
+
+bool doorIsOpen(int d) {
+  return d >= 0 && d < static_cast<int>(world.doorOpen.size()) && world.doorOpen[d] == 1;
+}
+
 void rebuildSolid() {
   for (int x = 0; x < mapSizeX; ++x) {
     for (int z = 0; z < mapSizeZ; ++z) {
@@ -124,5 +137,7 @@ void rebuildSolid() {
   for (size_t o = 0; o < world.mapObjects.size(); ++o) {
     markObjectCross(static_cast<int>(o), CrossMarks::Solid);
   }
-  for (size_t d = 0; d < world.doors.size(); ++d) markDoorCross(static_cast<int>(d));
+  for (int d = 0; d < static_cast<int>(world.doors.size()); ++d) {
+    if (!doorIsOpen(d)) markDoorCross(d);
+  }
 }

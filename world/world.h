@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "assets/md2_model.h"
@@ -88,16 +89,28 @@ struct World {
   std::vector<Md2Model> doors;
   std::vector<int32_t> doorCodes;  // entry i opens door i
   int32_t doorBlok[maxDoors] = {};
+  std::vector<int32_t> doorOpen;  // 1 once door i has opened: doors never shut again
   int32_t currentDoor = -1;
 };
 extern World world;
 
+// The editor's placement modes, in the order of their keys F3..F11.
+enum class EditorMode { Creature, Box, Spike, Gold, Tower, Puzzle, Object, Laser, Door };
+constexpr int editorModeCount = 9;
+
 // The editor's settings: kept for the whole run, untouched by map loads.
 struct EditorSettings {
-  int32_t boxMode = 1;
+  EditorMode mode = EditorMode::Box;  // what INSERT, the keypad and the property keys act on
   float gateQuadWidth = 60.0f;
   float gateQuadHeight = 60.0f;
   Vector3 placeCursor = {{0.0f, 25.0f, 0.0f}};  // where the next creature goes
+  int32_t modelChoice = 0;       // modelPathTable entry of the next creature
+  int32_t objectFileChoice = 0;  // objectFileTable entry of the next map object
+  int32_t selectedProperty = 0;  // highlighted property line, shared by every mode
+  int32_t HareketYonu = 0;       // axis of the next box mover: 0 x, 1 z, 2 y
+  int32_t HareketMesafe = 0;     // distance of the current box's mover, found every frame
+  std::string consoleLine;       // the editor's last refusal, shown on the overlay's console
+  uint32_t consoleTime = 0;      // frameTime when it was said
 };
 extern EditorSettings editorSettings;
 
@@ -125,6 +138,9 @@ void markObjectCross(int o, CrossMarks marks);
 void clearObjectCross(int o);
 // Door d's cross from its cell, written solid.
 void markDoorCross(int d);
-// Solid and boxIndex cleared over the map, then boxes, map objects and doors marked again. The
-// gate marks stay as they are.
+// Door d opened for good: every cell of its cross is free, and stays free through rebuilds.
+void openDoor(int d);
+bool doorIsOpen(int d);
+// Solid and boxIndex cleared over the map, then boxes, map objects and the doors still shut
+// marked again. The gate marks stay as they are.
 void rebuildSolid();

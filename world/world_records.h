@@ -101,6 +101,7 @@ struct Panel {
   int32_t Yon = 0;
   int32_t visible = 0;
   int32_t texture = 0;
+  int32_t spinAngle = 0;  // gate frames: the marker's turn in degrees
 };
 
 struct Laser {

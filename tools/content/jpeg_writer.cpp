@@ -1,4 +1,4 @@
-// JPEG writer: RGB, alpha dropped, to memory.
+// JPEG to and from memory: RGB, alpha dropped.
 #include "jpeg_writer.h"
 
 #include <cstdio>
@@ -39,4 +39,27 @@ std::vector<uint8_t> encodeJpeg(const Image& image, int quality) {
   jpeg_destroy_compress(&info);
   std::free(mem);
   return out;
+}
+
+std::vector<uint8_t> decodeJpeg(const std::vector<uint8_t>& jpeg) {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  std::vector<uint8_t> rgb;
+  if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK) {
+    info.out_color_space = JCS_RGB;
+    info.dct_method = JDCT_ISLOW;
+    jpeg_start_decompress(&info);
+    const size_t stride = static_cast<size_t>(info.output_width) * 3;
+    rgb.resize(stride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW rows[1] = {&rgb[stride * info.output_scanline]};
+      jpeg_read_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_decompress(&info);
+  }
+  jpeg_destroy_decompress(&info);
+  return rgb;
 }

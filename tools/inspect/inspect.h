@@ -28,6 +28,7 @@ int inspectObjectDef(ScriptedPlatform& os, const std::string& logical,
                      const InspectRequest& request);
 int inspectWav(const InspectRequest& request);
 int inspectMap(const InspectRequest& request);
+int inspectDemo(const std::vector<unsigned char>& bytes, const InspectRequest& request);
 
 // Shared helpers.
 bool readWholeFile(const std::string& hostPath, std::vector<unsigned char>& bytes);

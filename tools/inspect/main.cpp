@@ -1,5 +1,6 @@
 // blastwick-inspect: for people who make or check data files. Loads a DDS, TGA, JPEG, MD2,
-// object definition, WAV or map file with the game's own loaders and prints what they made.
+// object definition, WAV, map or demo file with the game's own loaders and prints what they made.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,14 +8,15 @@
 
 #include "inspect.h"
 #include "platform/data_folder.h"
+#include "platform/demo_fields.h"
 
 namespace {
 
 const char* const usage =
     "Usage: blastwick-inspect [--png OUT] [--records] FILE\n"
-    "  FILE       a .dds, .tga, .jpg, .md2, object definition (.txt), .wav or .las file\n"
+    "  FILE       a .dds, .tga, .jpg, .md2, object definition (.txt), .wav, .las or demo file\n"
     "  --png OUT  write the decoded image, or a rendering of a model or mesh, as PNG\n"
-    "  --records  for a map: list every record with its fields\n";
+    "  --records  for a map or a demo: list every record with its fields\n";
 
 std::string lowerExtension(const std::string& path) {
   const size_t dot = path.rfind('.');
@@ -51,6 +53,10 @@ int main(int argc, char** argv) {
   if (!readWholeFile(request.hostPath, probe)) return failWith(request.hostPath, "cannot be read");
 
   const std::string ext = lowerExtension(request.hostPath);
+  // Demos are named by their user, so they are known by their first bytes.
+  if (ext == "dem" || (probe.size() >= 4 && std::equal(probe.begin(), probe.begin() + 4, demoMagic))) {
+    return inspectDemo(probe, request);
+  }
   if (ext == "wav") return inspectWav(request);
   if (ext == "las") return inspectMap(request);
 

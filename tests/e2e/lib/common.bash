@@ -9,9 +9,11 @@ trap 'rm -rf "$OUT"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts a program in the background; its pid goes to $PID, its exit code later to $OUT/rc.
+# Starts a program in the background; its pid goes to $PID, its exit code later to $OUT/rc
+# (errexit is off in there, or a failing exit code would never be written). It is stopped after
+# $RUN_LIMIT seconds (60 unless the scenario needs longer).
 start() {
-  ( timeout -k 2 60 "$@" >"$OUT/stdout" 2>"$OUT/stderr"; echo $? >"$OUT/rc" ) &
+  ( set +e; timeout -k 2 "${RUN_LIMIT:-60}" "$@" >"$OUT/stdout" 2>"$OUT/stderr"; echo $? >"$OUT/rc" ) &
   PID=$!
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "palette.h"
 #include "relief.h"
 
 namespace {
@@ -52,17 +53,17 @@ Image iceMaterial(uint32_t seed, Color tint, float cracks) {
     Cells c = tileCells(u, v, 5, seed + 9);
     float crack = cracks * (1 - smoothstep(0.0f, 0.06f, c.d2 - c.d1));
     Color deep = mix(scaled(tint, 0.55f), tint, n);
-    Color col = mix(deep, rgb(235, 248, 255), 0.25f * streak + 0.7f * crack);
+    Color col = mix(deep, palette::kIceVein, 0.25f * streak + 0.7f * crack);
     // Small frozen bubbles.
     float b = hashUnit(static_cast<int>(u * 64), static_cast<int>(v * 64), seed + 77);
-    if (b > 0.985f) col = mix(col, rgb(250, 255, 255), 0.5f);
+    if (b > 0.985f) col = mix(col, palette::kSnowGlint, 0.5f);
     return col;
   });
   rel.shade([&](float u, float v) {
     Cells c = tileCells(u, v, 5, seed + 9);
     return 0.4f * tileFbm(u, v, 8, 3, seed + 3) - cracks * 0.6f * (1 - smoothstep(0.0f, 0.05f, c.d2 - c.d1));
   });
-  light(img, rel, 2.5f, 0.6f, 0.35f);
+  light(img, rel, 2.5f, 0.6f, 0.15f);
   return img;
 }
 
@@ -74,12 +75,12 @@ Image glacierMaterial(uint32_t seed) {
     float bend = tileFbm(u, v, 2, 3, seed) * 0.5f;
     float band = 0.5f + 0.5f * std::sin((v + bend) * 2 * kPi * 6);
     float n = tileFbm(u, v, 6, 4, seed + 1);
-    Color deep = rgb(20, 70, 130), light_ = rgb(110, 190, 235), snow = rgb(225, 240, 250);
+    Color deep = palette::kDeepIce, light_ = palette::kBlueGreyIce, snow = palette::kIceVein;
     Color c = mix(deep, light_, n * 0.8f + 0.2f * band);
     c = mix(c, snow, smoothstep(0.82f, 0.98f, band) * 0.6f);
     Cells cell = tileCells(u, v, 3, seed + 2);
     float crack = 1 - smoothstep(0.0f, 0.04f, cell.d2 - cell.d1);
-    return mix(c, rgb(200, 240, 255), crack * 0.7f);
+    return mix(c, palette::kIceVein, crack * 0.7f);
   });
   rel.shade([&](float u, float v) {
     Cells cell = tileCells(u, v, 3, seed + 2);
@@ -95,11 +96,11 @@ Image iceBlockMaterial(uint32_t seed) {
   img.shade([&](float u, float v) {
     float e = edgeDistance(u, v);
     float n = tileFbm(u, v, 4, 4, seed);
-    Color inner = mix(rgb(120, 200, 240), rgb(180, 230, 250), n);
-    // A frosted rim and a bright inner highlight make it read as a block seen through.
-    Color c = mix(rgb(235, 248, 255), inner, smoothstep(0.03f, 0.09f, e));
+    Color inner = mix(palette::kDeepIce, palette::kBlueGreyIce, 0.3f + 0.7f * n);
+    // A frosted rim and a lighter inner streak make it read as a block seen through.
+    Color c = mix(palette::kIceVein, inner, smoothstep(0.03f, 0.09f, e));
     float diag = std::fabs((u - v) - 0.15f);
-    c = mix(c, rgb(245, 252, 255), 0.35f * (1 - smoothstep(0.0f, 0.05f, diag)) * smoothstep(0.1f, 0.2f, e));
+    c = mix(c, palette::kSnowGlint, 0.35f * (1 - smoothstep(0.0f, 0.05f, diag)) * smoothstep(0.1f, 0.2f, e));
     return c;
   });
   rel.shade([&](float u, float v) {
@@ -115,13 +116,13 @@ Image snowMaterial(uint32_t seed, float packed) {
   Relief rel(N, N);
   img.shade([&](float u, float v) {
     float n = tileFbm(u, v, 4, 5, seed);
-    Color c = mix(rgb(200, 215, 232), rgb(246, 250, 255), 0.35f + 0.65f * n);
+    Color c = mix(palette::kDuskSnowShade, palette::kDuskSnow, 0.35f + 0.65f * n);
     if (packed > 0) {
       // Footprints and tracks pressed in.
       float t = tileFbm(u, v, 3, 2, seed + 4);
-      c = mix(c, rgb(185, 200, 222), packed * smoothstep(0.55f, 0.7f, t));
+      c = mix(c, scaled(palette::kDuskSnowShade, 0.9f), packed * smoothstep(0.55f, 0.7f, t));
     }
-    if (hashUnit(static_cast<int>(u * N), static_cast<int>(v * N), seed + 8) > 0.996f) c = rgb(255, 255, 255);
+    if (hashUnit(static_cast<int>(u * N), static_cast<int>(v * N), seed + 8) > 0.996f) c = palette::kSnowGlint;
     return c;
   });
   rel.shade([&](float u, float v) { return tileFbm(u, v, 4, 5, seed + 2); });
@@ -176,7 +177,7 @@ Image cobbleMaterial(uint32_t seed, Color stone, int period) {
     float tone = (c.id & 0xFFFF) / 65535.0f;
     float gap = smoothstep(0.04f, 0.12f, c.d2 - c.d1);
     Color s = scaled(jitter(stone, 0.2f, tone), 0.8f + 0.35f * tileFbm(u, v, 16, 3, seed + 1));
-    return mix(rgb(60, 62, 68), s, gap);
+    return mix(palette::kMortar, s, gap);
   });
   rel.shade([&](float u, float v) {
     Cells c = tileCells(u, v, period, seed);
@@ -310,10 +311,10 @@ Image pillarMaterial(uint32_t seed) {
     // Marble: a turbulent vein pattern.
     float t = tileFbm(u, v, 2, 4, seed);
     float vein = std::fabs(std::sin((u * 2 + v * 1 + t * 2.5f) * kPi));
-    Color c = mix(rgb(170, 170, 182), rgb(238, 238, 242), smoothstep(0.02f, 0.25f, vein));
+    Color c = mix(palette::kDarkStone, rgb(150, 152, 164), smoothstep(0.02f, 0.25f, vein));
     // Rings at the top and bottom of the column.
     float band = std::fmin(v, 1 - v);
-    if (band < 0.06f) c = scaled(rgb(210, 205, 195), 0.95f);
+    if (band < 0.06f) c = rgb(132, 126, 116);
     return c;
   });
   rel.shade([&](float u, float v) {
@@ -402,7 +403,7 @@ Image rockMaterial(uint32_t seed, Color rock) {
     col = mix(col, scaled(rock, 0.4f), 1 - smoothstep(0.0f, 0.05f, c.d2 - c.d1));
     // Snow settled on the ledges.
     float snow = smoothstep(0.62f, 0.7f, tileFbm(u, v, 4, 4, seed + 2));
-    return mix(col, rgb(240, 245, 252), snow);
+    return mix(col, palette::kDuskSnow, snow);
   });
   rel.shade([&](float u, float v) {
     Cells c = tileCells(u, v, 6, seed + 1);
@@ -416,12 +417,12 @@ Image frozenLakeMaterial(uint32_t seed) {
   Image img(N, N);
   img.shade([&](float u, float v) {
     float n = tileFbm(u, v, 2, 5, seed);
-    Color c = mix(rgb(40, 90, 140), rgb(120, 180, 215), n);
+    Color c = mix(palette::kDeepIce, palette::kBlueGreyIce, n);
     Cells cell = tileCells(u, v, 4, seed + 1);
     float crack = 1 - smoothstep(0.0f, 0.025f, cell.d2 - cell.d1);
-    c = mix(c, rgb(230, 245, 255), crack * 0.8f);
+    c = mix(c, palette::kIceVein, crack * 0.8f);
     float frost = smoothstep(0.6f, 0.85f, tileFbm(u, v, 8, 4, seed + 2));
-    return mix(c, rgb(220, 235, 245), frost * 0.6f);
+    return mix(c, palette::kDuskSnow, frost * 0.6f);
   });
   return img;
 }
@@ -433,8 +434,8 @@ Image glassBlockMaterial(uint32_t seed) {
     float fu = frac(u * 2), fv = frac(v * 2);
     float e = edgeDistance(fu, fv);
     float ripple = 0.5f + 0.5f * std::sin(std::hypot(fu - 0.5f, fv - 0.5f) * 40);
-    Color c = mix(rgb(150, 200, 215), rgb(210, 240, 245), ripple * 0.5f + 0.25f * tileNoise(u, v, 8, seed));
-    return mix(rgb(190, 195, 200), c, smoothstep(0.04f, 0.07f, e));
+    Color c = mix(rgb(70, 104, 120), rgb(120, 150, 164), ripple * 0.5f + 0.25f * tileNoise(u, v, 8, seed));
+    return mix(rgb(120, 124, 132), c, smoothstep(0.04f, 0.07f, e));
   });
   rel.shade([&](float u, float v) {
     float fu = frac(u * 2), fv = frac(v * 2);

@@ -10,19 +10,20 @@
 #include "../tga_writer.h"
 #include "art.h"
 #include "materials.h"
+#include "palette.h"
 #include "relief.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// The picture loader turns pure black transparent; opaque art keeps a little light.
-void liftBlack(Image& img) {
+// The picture loader turns pure black transparent; opaque art keeps at least `floor` of light.
+void liftBlack(Image& img, float floor = 0.04f) {
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
       Color& c = img.at(x, y);
       float m = std::fmax(c.r, std::fmax(c.g, c.b));
-      if (m < 0.04f) c = {c.r + 0.04f - m, c.g + 0.04f - m, c.b + 0.04f - m, 1};
+      if (m < floor) c = {c.r + floor - m, c.g + floor - m, c.b + floor - m, 1};
     }
 }
 
@@ -56,6 +57,31 @@ void writeJpeg(Output& out, const std::string& relative, const Image& img, int q
   out.write(relative, encodeJpeg(img, quality));
 }
 
+// An opaque picture that is black almost everywhere: JPEG's ringing takes some near-black
+// pixels to pure black, which the loader would make see-through, so each pixel that decodes
+// black is lifted a little and the picture encoded again.
+void writeOpaqueJpeg(Output& out, const std::string& relative, Image img, int quality) {
+  std::vector<uint8_t> bytes = encodeJpeg(img, quality);
+  for (int pass = 0; pass < 16; ++pass) {
+    const std::vector<uint8_t> rgb = decodeJpeg(bytes);
+    bool black = false;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const uint8_t* c = &rgb[(static_cast<size_t>(y) * img.width() + x) * 3];
+        if (c[0] | c[1] | c[2]) continue;
+        black = true;
+        for (int j = std::max(y - 1, 0); j <= std::min(y + 1, img.height() - 1); ++j)
+          for (int i = std::max(x - 1, 0); i <= std::min(x + 1, img.width() - 1); ++i) {
+            Color& p = img.at(i, j);
+            p = {p.r + 0.012f, p.g + 0.012f, p.b + 0.012f, p.a};
+          }
+      }
+    if (!black) break;
+    bytes = encodeJpeg(img, quality);
+  }
+  out.write(relative, bytes);
+}
+
 // ---- Title ----------------------------------------------------------------------------
 
 Image titlePicture(const Lettering& font) {
@@ -69,16 +95,17 @@ Image titlePicture(const Lettering& font) {
   Image mask(w, h, {1, 1, 1, 0});
   font.draw(mask, name, x, base, size, {1, 1, 1, 1}, 0, 6);
 
-  Image img(w, h, {0, 0, 0, 1});  // black: the loader makes it see-through over the scene
-  Image glow = blurred(tinted(grown(mask, 10), rgb(255, 120, 20)), 10);
+  // Black turns see-through in the loader: the letters and their ember glow carry the light,
+  // and the letters stop short of white so the scene under them still shows.
+  Image img(w, h, {0, 0, 0, 1});
+  Image glow = blurred(tinted(grown(mask, 10), scaled(palette::kEmber, 0.75f)), 10);
   compose(img, glow, 0, 0);
-  compose(img, tinted(grown(mask, 6), rgb(16, 28, 70)), 0, 0);
+  compose(img, tinted(grown(mask, 6), rgb(10, 18, 48)), 0, 0);
   Image fill(w, h);
   float top = base - font.capHeight(size);
   fill.shade([&](float, float v) {
     float t = clamp01((v * h - top) / font.capHeight(size));
-    Color c = mix(rgb(250, 253, 255), rgb(80, 160, 235), smoothstep(0.1f, 1.0f, t));
-    return mix(c, rgb(255, 255, 255), smoothstep(0.5f, 0.47f, t) * smoothstep(0.38f, 0.45f, t) * 0.6f);
+    return mix(palette::kFrostLight, palette::kFrostEdge, smoothstep(0.55f, 1.0f, t));
   });
   for (int yy = 0; yy < h; ++yy)
     for (int xx = 0; xx < w; ++xx) img.blend(xx, yy, fill.at(xx, yy), mask.at(xx, yy).a);
@@ -87,8 +114,8 @@ Image titlePicture(const Lettering& font) {
   for (int i = 0; i < 60; ++i) {
     float sx = rnd.range(0, w), sy = rnd.range(top, base);
     if (mask.at(static_cast<int>(sx), static_cast<int>(sy)).a < 0.9f) continue;
-    strokeLine(img, sx - 5, sy, sx + 5, sy, 1.5f, rgb(255, 255, 255, 0.9f));
-    strokeLine(img, sx, sy - 5, sx, sy + 5, 1.5f, rgb(255, 255, 255, 0.9f));
+    strokeLine(img, sx - 5, sy, sx + 5, sy, 1.5f, rgb(200, 246, 255, 0.8f));
+    strokeLine(img, sx, sy - 5, sx, sy + 5, 1.5f, rgb(200, 246, 255, 0.8f));
   }
   return resized(img, 1024, 128);
 }
@@ -186,33 +213,35 @@ void maskedPaint(Image& img, const Image& mask, const std::function<Color(int, i
 const Point kBombCentre{244, 255};
 constexpr float kBombRadius = 126;
 
+// Night with a few faint stars, and the bomb as a black ball that only its rim light and
+// frost show: the picture adds light to the scene, so what should stay dark is painted black.
 Image menuBackground() {
+  // Darkest at the picture's edges, so its square does not show over the scene.
   Image img(kMenuImage, kMenuImage);
   img.shade([](float u, float v) {
-    Color c = mix(rgb(16, 24, 48), rgb(30, 40, 72), v);
     float r = std::hypot(u - 0.477f, v - 0.5f);
-    return mix(c, rgb(40, 70, 120), 0.5f * smoothstep(0.45f, 0.25f, r));
+    return mix(palette::kNight, scaled(palette::kNightPlate, 0.8f), smoothstep(0.5f, 0.2f, r));
   });
   Random rnd(5);
-  for (int i = 0; i < 140; ++i) {
-    float x = rnd.range(0, kMenuImage), y = rnd.range(0, kMenuImage), r = rnd.range(0.8f, 2.2f);
-    fillCircle(img, x, y, r, rgb(120, 140, 180, rnd.range(0.3f, 0.8f)));
+  for (int i = 0; i < 90; ++i) {
+    float x = rnd.range(0, kMenuImage), y = rnd.range(0, kMenuImage), r = rnd.range(0.7f, 1.6f);
+    fillCircle(img, x, y, r, scaled(palette::kFrostEdge, rnd.range(0.25f, 0.6f)));
   }
-  // The bomb: a dark iron ball lit from the upper left, with frost on its crown.
   Image ball(kMenuImage, kMenuImage, {0, 0, 0, 0});
   ball.shade([&](float u, float v) {
     float x = (u * kMenuImage - kBombCentre.x) / kBombRadius, y = (v * kMenuImage - kBombCentre.y) / kBombRadius;
     float r2 = x * x + y * y;
     if (r2 > 1) return Color{0, 0, 0, 0};
     float z = std::sqrt(1 - r2);
-    float lambert = std::fmax(0.0f, -0.5f * x - 0.6f * y + 0.62f * z);
-    float specular = std::pow(std::fmax(0.0f, -0.35f * x - 0.45f * y + 0.82f * z), 40.0f);
-    Color c = mix(rgb(14, 16, 26), rgb(70, 82, 110), lambert);
-    c = mix(c, rgb(150, 165, 190), specular);
+    // Light from behind the upper left rims the ball; a small glint sits on its face.
+    float rim = std::pow(1 - z, 3.0f) * std::fmax(0.0f, -0.6f * x - 0.8f * y + 0.3f);
+    float specular = std::pow(std::fmax(0.0f, -0.35f * x - 0.45f * y + 0.82f * z), 60.0f);
+    Color c = mix(palette::kNight, palette::kFrostEdge, clamp01(rim * 1.6f));
+    c = mix(c, palette::kFrostLight, specular * 0.55f);
     float frost = smoothstep(-0.55f, -0.85f, y) * tileFbm(u, v, 16, 3, 9);
-    return mix(c, rgb(140, 170, 205), frost * 0.8f);
+    return mix(c, scaled(palette::kFrostEdge, 0.7f), frost * 0.6f);
   });
-  compose(img, blurred(tinted(ball, rgb(90, 140, 220, 0.6f)), 6), 0, 0);
+  compose(img, blurred(tinted(ball, scaled(palette::kFrostEdge, 0.5f)), 6), 0, 0);
   compose(img, ball, 0, 0);
   // The fuse cap where the fuse (the EXIT item) leaves the ball.
   const MenuItem& exit = menuItems()[1];
@@ -223,11 +252,13 @@ Image menuBackground() {
   dy /= len;
   Point c0{kBombCentre.x + dx * (kBombRadius - 8), kBombCentre.y + dy * (kBombRadius - 8)};
   Point c1{kBombCentre.x + dx * (len - 4), kBombCentre.y + dy * (len - 4)};
-  strokeLine(img, c0.x, c0.y, c1.x, c1.y, 30, rgb(120, 96, 50));
-  strokeLine(img, c0.x - dy * 8, c0.y + dx * 8, c1.x - dy * 8, c1.y + dx * 8, 5, rgb(170, 140, 80));
+  strokeLine(img, c0.x, c0.y, c1.x, c1.y, 30, rgb(30, 26, 22));
+  strokeLine(img, c0.x - dy * 8, c0.y + dx * 8, c1.x - dy * 8, c1.y + dx * 8, 4, scaled(palette::kEmber, 0.45f));
   return img;
 }
 
+// Each item is a dark plate drawn by its lit outline, its label in frost light; the
+// highlighted item glows ember inside and around.
 Image menuPicture(int highlighted, const Lettering& font) {
   Image img = menuBackground();
   const std::vector<MenuItem>& items = menuItems();
@@ -237,24 +268,26 @@ Image menuPicture(int highlighted, const Lettering& font) {
     bool fuse = i == 1;
     std::vector<Point> poly = toImage(item.outline);
     Image plate = polygonMask(poly);
-    if (hot) compose(img, blurred(tinted(grown(plate, 3), rgb(200, 100, 20, 0.8f)), 5), 0, 0);
-    Image rim = grown(plate, 2);
-    maskedPaint(img, rim, [&](int, int) { return hot ? rgb(120, 60, 15) : rgb(70, 90, 130); });
+    Color edge = hot ? palette::kEmber : palette::kFrostEdge;
+    compose(img, blurred(tinted(grown(plate, 3), scaled(edge, hot ? 0.8f : 0.45f)), 5), 0, 0);
+    maskedPaint(img, grown(plate, 2), [&](int, int) { return edge; });
     maskedPaint(img, plate, [&](int x, int y) {
+      float inside = clamp01((distanceToOutline(poly, x + 0.5f, y + 0.5f) - 1) / 3);
+      Color fill = palette::kNightPlate;
       if (hot) {
-        float t = clamp01((distanceToOutline(poly, x + 0.5f, y + 0.5f)) / 10);
-        return mix(rgb(190, 80, 10), rgb(235, 150, 30), t);
-      }
-      if (fuse) {
-        // A twisted cord.
+        fill = mix(palette::kEmberDeep, scaled(palette::kEmberDeep, 0.7f),
+                   clamp01(distanceToOutline(poly, x + 0.5f, y + 0.5f) / 14));
+      } else if (fuse) {
+        // A twisted cord, dimly lit.
         float s = 0.5f + 0.5f * std::sin((x + y) * 0.7f);
-        return mix(rgb(70, 48, 24), rgb(110, 80, 40), s);
+        fill = mix(rgb(34, 22, 12), rgb(64, 42, 20), s);
       }
-      return mix(rgb(30, 40, 72), rgb(44, 58, 98), 0.5f + 0.5f * std::sin(x * 0.05f));
+      // The outline's light runs a little way in.
+      return mix(edge, fill, 0.35f + 0.65f * inside);
     });
     Image label = labelMask(item, font);
-    compose(img, tinted(grown(label, 1), hot ? rgb(90, 30, 0, 0.8f) : rgb(8, 12, 30, 0.8f)), 0, 0);
-    compose(img, tinted(label, hot ? rgb(255, 252, 235) : rgb(215, 232, 255)), 0, 0);
+    compose(img, tinted(grown(label, 1), rgb(0, 0, 0, 0.85f)), 0, 0);
+    compose(img, tinted(label, hot ? palette::kEmberLight : palette::kFrostLight), 0, 0);
   }
   // A spark at the end of the fuse.
   std::vector<Point> fuseLine = middleLine(items[1]);
@@ -262,10 +295,10 @@ Image menuPicture(int highlighted, const Lettering& font) {
   Point tip{end.x + 16, end.y - 12};
   for (int k = 0; k < 8; ++k) {
     float a = k * kPi / 4 + 0.2f;
-    strokeLine(img, tip.x, tip.y, tip.x + 12 * std::cos(a), tip.y + 12 * std::sin(a), 2.5f, rgb(255, 150, 40));
+    strokeLine(img, tip.x, tip.y, tip.x + 12 * std::cos(a), tip.y + 12 * std::sin(a), 2.5f, palette::kEmber);
   }
   fillCircle(img, tip.x, tip.y, 4, rgb(255, 170, 60));
-  liftBlack(img);
+  liftBlack(img, 0.02f);
   return img;
 }
 
@@ -329,10 +362,10 @@ Image keypadPanel(const Lettering& font) {
 
 void makePictures(Output& out, const Lettering& font) {
   writeJpeg(out, "DATA\\blastwick.jpg", titlePicture(font), 92);
-  writeJpeg(out, "DATA\\mainmenu.jpg", menuPicture(-1, font), 92);
+  writeOpaqueJpeg(out, "DATA\\mainmenu.jpg", menuPicture(-1, font), 92);
   const std::vector<MenuItem>& items = menuItems();
   for (size_t i = 0; i < items.size(); ++i)
-    writeJpeg(out, items[i].file, menuPicture(static_cast<int>(i), font), 92);
+    writeOpaqueJpeg(out, items[i].file, menuPicture(static_cast<int>(i), font), 92);
   writeJpeg(out, "DATA\\duvar1.jpg", wallPanel(), 90);
   out.write("DATA\\panel1.tga", encodeTga(keypadPanel(font)));
 }

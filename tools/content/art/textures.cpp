@@ -6,6 +6,7 @@
 #include "../dds_writer.h"
 #include "art.h"
 #include "materials.h"
+#include "palette.h"
 #include "relief.h"
 
 namespace {
@@ -436,39 +437,44 @@ void mountains(Color& c, float hx, float y, float hz, const Color& horizon, uint
   float h = (y + 0.02f) / (top + 0.02f);
   float rock = fbm3(hx * 30, y * 14, hz * 30, 4, seed + 5);
   float snow = smoothstep(0.47f, 0.53f, rock + h * 0.3f);
-  Color m = mix(mix(rgb(84, 92, 110), rgb(126, 132, 150), rock), rgb(238, 243, 251), snow);
-  // Snow just under the crest is lit, lower slopes fall into blue shade.
-  m = mix(m, mix(m, rgb(140, 160, 200), 0.5f), smoothstep(0.85f, 0.3f, h));
+  Color m = mix(mix(rgb(30, 32, 44), rgb(52, 56, 72), rock), palette::kDuskSnow, snow);
+  // Snow just under the crest catches the last light, lower slopes fall into night.
+  m = mix(m, mix(m, palette::kDuskSnowShade, 0.6f), smoothstep(0.85f, 0.3f, h));
   m = mix(m, horizon, haze + (1 - haze) * 0.5f * (1 - h) * (1 - h));
   c = mix(c, m, smoothstep(0.0f, 0.003f, top - y));
 }
 
+// Dusk: a deep blue dome, the sun just down behind the far range leaving an ember glow low in
+// one quarter, dark clouds lit from below on that side, and the snow fields gone grey-blue.
 Color skyColor(Dir d) {
   float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   d = {d.x / len, d.y / len, d.z / len};
-  const Dir sun{0.55f, 0.22f, -0.80f};
+  const Dir sun{0.55f, -0.04f, -0.80f};
   float sunLen = std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z);
   float toSun = (d.x * sun.x + d.y * sun.y + d.z * sun.z) / sunLen;
-  Color horizon = rgb(214, 226, 238), zenith = rgb(62, 112, 182);
+  const Color horizon = rgb(74, 78, 108), zenith = rgb(8, 14, 40);
+  const Color afterglow = scaled(palette::kEmber, 0.8f);
   float hl = std::sqrt(d.x * d.x + d.z * d.z) + 1e-6f;
   float hx = d.x / hl, hz = d.z / hl;
 
   Color c;
   if (d.y >= 0) {
-    c = mix(horizon, zenith, std::pow(clamp01(d.y), 0.55f));
-    // Low winter sun: a warm glow and a small bright disc.
-    c = mix(c, rgb(255, 236, 200), std::pow(clamp01(toSun), 24.0f) * 0.7f);
-    c = mix(c, rgb(255, 252, 240), smoothstep(0.9985f, 0.9993f, toSun));
+    c = mix(horizon, zenith, std::pow(clamp01(d.y), 0.45f));
+    float glow = std::pow(clamp01(toSun), 6.0f) * (1 - smoothstep(0.0f, 0.35f, d.y));
+    c = mix(c, afterglow, glow * 0.75f);
     // Clouds thin out towards the zenith and thicken over the horizon.
     float cl = fbm3(d.x * 3 + 3, d.y * 7, d.z * 3 + 3, 5, 17);
     float cover = smoothstep(0.48f, 0.7f, cl) * smoothstep(0.02f, 0.12f, d.y);
-    Color cloud = mix(rgb(236, 240, 248), rgb(170, 182, 200), smoothstep(0.6f, 0.85f, cl));
-    cloud = mix(cloud, rgb(255, 240, 220), std::pow(clamp01(toSun), 8.0f) * 0.5f);
+    Color cloud = mix(rgb(44, 48, 70), rgb(24, 26, 42), smoothstep(0.6f, 0.85f, cl));
+    cloud = mix(cloud, rgb(180, 90, 60), std::pow(clamp01(toSun), 4.0f) * 0.6f);
     c = mix(c, cloud, cover * 0.9f);
+    // A few early stars where the sky is darkest.
+    float star = hashUnit(static_cast<int>((d.x + 2) * 700), static_cast<int>((d.z + 2) * 700 + d.y * 300), 31);
+    if (star > 0.9985f && cover < 0.2f) c = mix(c, palette::kSnowGlint, smoothstep(0.25f, 0.6f, d.y));
   } else {
     // Snow fields to the edge of the world, hazier with distance.
     float n = fbm3(d.x * 6, d.y * 6, d.z * 6, 4, 23);
-    c = mix(rgb(226, 234, 244), rgb(178, 196, 218), n * 0.6f + clamp01(-d.y) * 0.3f);
+    c = mix(palette::kDuskSnow, palette::kDuskSnowShade, n * 0.6f + clamp01(-d.y) * 0.4f);
     c = mix(c, horizon, 1 - smoothstep(0.0f, 0.12f, -d.y));
   }
   mountains(c, hx, d.y, hz, horizon, 41, 0.22f, 0.45f);  // the far range

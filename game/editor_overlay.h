@@ -1,0 +1,11 @@
+// The level editor's overlay: the property rows of the current mode, the key legend, the ground
+// and player lines, the console, the mini-map of level 0 and the selection markers. All of it is
+// drawn only while the overlay is on.
+#pragma once
+
+// In the 3D scene: a triangle over the current spike, gold piece and tower.
+void drawSelectionMarkers();
+// In the 800 x 600 layer: one square per cell of level 0 for x and z below 32.
+void drawEditorMiniMap();
+// Screen text: the rows, the legend and the console lines.
+void drawEditorOverlay();

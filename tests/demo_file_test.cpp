@@ -1,0 +1,420 @@
+// Demo files: what the writer writes the reader reads back; cut, damaged and hostile files
+// never read past their end and keep their whole frames; the recorder and the player on the
+// scripted platform give the same answers in the same order and notice when the game leaves
+// the demo's path.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/demo_session.h"
+#include "platform/demo_file.h"
+#include "platform/demo_player.h"
+#include "platform/demo_recorder.h"
+#include "platform/demo_writer.h"
+#include "platform/keys.h"
+#include "platform/scripted_platform.h"
+#include "temp_dir.h"
+
+namespace {
+
+DemoHeader sampleHeader() {
+  DemoHeader h;
+  h.program = "blastwick";
+  h.startMapHash = 0x1122334455667788ull;
+  h.dataFilesHash = 42;
+  h.width = 1024;
+  h.height = 768;
+  return h;
+}
+
+DemoRecord clock(uint32_t ms) {
+  DemoRecord r;
+  r.ask = DemoAsk::Clock;
+  r.ms = ms;
+  return r;
+}
+
+DemoRecord held(int key, bool yes) {
+  DemoRecord r;
+  r.ask = DemoAsk::KeyHeld;
+  r.heldKey = static_cast<uint8_t>(key);
+  r.yes = yes;
+  return r;
+}
+
+DemoRecord keyDown(int key) {
+  DemoRecord r;
+  r.ask = DemoAsk::Event;
+  r.eventType = static_cast<uint8_t>(EventType::KeyDown);
+  r.key = key;
+  return r;
+}
+
+DemoRecord noEvent() {
+  DemoRecord r;
+  r.ask = DemoAsk::NoEvent;
+  return r;
+}
+
+DemoRecord chosen(const std::string& path) {
+  DemoRecord r;
+  r.ask = DemoAsk::FileChoice;
+  r.choice = static_cast<uint8_t>(FileChoice::Chosen);
+  r.path = path;
+  return r;
+}
+
+std::vector<unsigned char> block(DemoBlock kind, const std::vector<DemoRecord>& records) {
+  std::vector<unsigned char> payload, out;
+  for (const DemoRecord& r : records) appendDemoRecord(r, payload);
+  appendDemoBlock(kind, payload, out);
+  return out;
+}
+
+// A header, three frames and a closing block; `ends` gets the size after each part.
+std::vector<unsigned char> smallDemo(std::vector<size_t>* ends = nullptr) {
+  std::vector<unsigned char> bytes;
+  appendDemoHeader(sampleHeader(), bytes);
+  if (ends) ends->push_back(bytes.size());
+  const std::vector<std::vector<DemoRecord>> frames = {
+      {clock(1000), keyDown(vk::Up), noEvent(), held(vk::Up, true)},
+      {clock(1016), chosen("/tmp/a map.las")},
+      {clock(1032), held(vk::LButton, false)},
+  };
+  for (const auto& f : frames) {
+    const std::vector<unsigned char> b = block(DemoBlock::Frame, f);
+    bytes.insert(bytes.end(), b.begin(), b.end());
+    if (ends) ends->push_back(bytes.size());
+  }
+  const std::vector<unsigned char> closing = block(DemoBlock::Closing, {clock(1040)});
+  bytes.insert(bytes.end(), closing.begin(), closing.end());
+  return bytes;
+}
+
+// Parses from a copy of exactly `size` bytes, so reading one byte past them is an ASan fault.
+DemoRead parseExactly(const std::vector<unsigned char>& bytes, size_t size, Demo& demo) {
+  std::vector<unsigned char> copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+  return parseDemo(copy.data(), copy.size(), demo);
+}
+
+TEST(DemoFile, ReadsBackWhatWasWritten) {
+  const std::vector<unsigned char> bytes = smallDemo();
+  Demo demo;
+  ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
+  EXPECT_EQ(demo.header.program, "blastwick");
+  EXPECT_EQ(demo.header.startMapHash, 0x1122334455667788ull);
+  EXPECT_EQ(demo.header.width, 1024);
+  ASSERT_EQ(demo.frames.size(), 3u);
+  ASSERT_EQ(demo.frames[0].size(), 4u);
+  EXPECT_EQ(demo.frames[0][1].ask, DemoAsk::Event);
+  EXPECT_EQ(demo.frames[0][1].key, vk::Up);
+  EXPECT_EQ(demo.frames[0][3].yes, 1);
+  EXPECT_EQ(demo.frames[1][1].path, "/tmp/a map.las");
+  ASSERT_EQ(demo.closing.size(), 1u);
+  EXPECT_EQ(demo.closing[0].ms, 1040u);
+  EXPECT_TRUE(demo.cut.empty());
+
+  const std::string listing = describeDemo(demo, true);
+  EXPECT_NE(listing.find("program \"blastwick\""), std::string::npos) << listing;
+  EXPECT_NE(listing.find("frames 3\nends in order"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("  key-held key 38 held 1\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("  file choice 0 path \"/tmp/a map.las\"\n"), std::string::npos) << listing;
+}
+
+TEST(DemoFile, CutAtEveryLengthKeepsTheWholeFramesBeforeTheCut) {
+  std::vector<size_t> ends;
+  const std::vector<unsigned char> bytes = smallDemo(&ends);
+  for (size_t size = 0; size < bytes.size(); ++size) {
+    Demo demo;
+    const DemoRead read = parseExactly(bytes, size, demo);
+    if (size < ends[0]) {
+      EXPECT_EQ(read, DemoRead::NotDemo) << size;
+      continue;
+    }
+    ASSERT_EQ(read, DemoRead::Ok) << size;
+    const size_t whole = static_cast<size_t>(std::upper_bound(ends.begin(), ends.end(), size) - ends.begin()) - 1;
+    EXPECT_EQ(demo.frames.size(), whole) << size;
+    EXPECT_EQ(demo.cut, "cut short after frame " + std::to_string(whole)) << size;
+    EXPECT_TRUE(demo.closing.empty()) << size;
+  }
+}
+
+TEST(DemoFile, DamageEndsTheDemoAtTheLastGoodFrame) {
+  std::vector<size_t> ends;
+  const std::vector<unsigned char> good = smallDemo(&ends);
+  const size_t second = ends[1];  // where the second frame's block starts
+  struct Case {
+    const char* what;
+    size_t at;
+    unsigned char value;
+  } cases[] = {
+      {"unknown block kind", second, 7},
+      {"length beyond any frame", second + 4, 0x7F},
+      {"unknown record", second + 5, 0},
+      {"file choice out of range", second + 5 + 5 + 1, 9},
+  };
+  for (const Case& c : cases) {
+    std::vector<unsigned char> bytes = good;
+    bytes[c.at] = c.value;
+    Demo demo;
+    ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok) << c.what;
+    EXPECT_EQ(demo.frames.size(), 1u) << c.what;
+    EXPECT_FALSE(demo.cut.empty()) << c.what;
+  }
+  // Bytes after the closing block are damage too, though every frame before them plays.
+  std::vector<unsigned char> trailing = good;
+  trailing.push_back(1);
+  Demo demo;
+  ASSERT_EQ(parseDemo(trailing.data(), trailing.size(), demo), DemoRead::Ok);
+  EXPECT_EQ(demo.frames.size(), 3u);
+  EXPECT_EQ(demo.cut, "damaged after frame 3");
+}
+
+TEST(DemoFile, ForeignFilesAndOtherVersions) {
+  std::vector<unsigned char> bytes = smallDemo();
+  Demo demo;
+  std::vector<unsigned char> wrongMagic = bytes;
+  wrongMagic[0] = 'X';
+  EXPECT_EQ(parseDemo(wrongMagic.data(), wrongMagic.size(), demo), DemoRead::NotDemo);
+  std::vector<unsigned char> newer = bytes;
+  newer[4] = 2;
+  EXPECT_EQ(parseDemo(newer.data(), newer.size(), demo), DemoRead::OtherVersion);
+  EXPECT_EQ(demo.header.version, 2u);
+  // A program name longer than any program's is not a header this game wrote.
+  DemoHeader h = sampleHeader();
+  h.program.assign(maxDemoProgramBytes + 1, 'x');
+  std::vector<unsigned char> longName;
+  appendDemoHeader(h, longName);
+  EXPECT_EQ(parseDemo(longName.data(), longName.size(), demo), DemoRead::NotDemo);
+}
+
+TEST(DemoFile, DifferencesAreNamedOnOneLine) {
+  const DemoHeader ours = sampleHeader();
+  struct Case {
+    void (*change)(DemoHeader&);
+    const char* line;
+  } cases[] = {
+      {[](DemoHeader&) {}, ""},
+      {[](DemoHeader& h) { h.program = "blastwick_d"; },
+       "was recorded by blastwick_d (this is blastwick)"},
+      {[](DemoHeader& h) { h.dataFilesHash = 7; }, "was recorded with another data folder"},
+      {[](DemoHeader& h) {
+         h.program = "blastwick_b";
+         h.startMapHash = 0;
+         h.dataFilesHash = 0;
+       },
+       "was recorded by blastwick_b (this is blastwick), with another start map, with another "
+       "data folder"},
+      // The window size is what the demo was seen in, not a reason to refuse it.
+      {[](DemoHeader& h) { h.width = 640; }, ""},
+  };
+  for (const Case& c : cases) {
+    DemoHeader theirs = ours;
+    c.change(theirs);
+    EXPECT_EQ(demoDifferences(theirs, ours), c.line);
+  }
+}
+
+std::vector<unsigned char> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(DemoWriter, WritesWholeFramesAndTheClosingRecords) {
+  TempDir dir;
+  const std::string path = dir.path() + "/w.dem";
+  DemoWriter writer;
+  std::string error;
+  ASSERT_TRUE(writer.open(path, sampleHeader(), error)) << error;
+  // More frames than the buffer holds at once.
+  const int frames = static_cast<int>(DemoWriter::bufferBytes / 10);
+  for (int f = 0; f < frames; ++f) {
+    writer.add(clock(static_cast<uint32_t>(f)));
+    writer.endFrame();
+  }
+  writer.add(keyDown(vk::Escape));
+  ASSERT_TRUE(writer.close());
+  const std::vector<unsigned char> bytes = fileBytes(path);
+  Demo demo;
+  ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
+  ASSERT_EQ(demo.frames.size(), static_cast<size_t>(frames));
+  EXPECT_EQ(demo.frames.back()[0].ms, static_cast<uint32_t>(frames - 1));
+  ASSERT_EQ(demo.closing.size(), 1u);
+  EXPECT_TRUE(demo.cut.empty());
+
+  DemoWriter nowhere;
+  EXPECT_FALSE(nowhere.open(dir.path() + "/no/such/folder.dem", sampleHeader(), error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(DemoWriter, AKilledRecordingEndsOnItsLastWholeFrame) {
+  TempDir dir;
+  const std::string path = dir.path() + "/killed.dem";
+  for (int signal : {SIGTERM, SIGINT}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      DemoWriter writer;
+      std::string error;
+      if (!writer.open(path, sampleHeader(), error)) _exit(3);
+      writer.flushOnSignals();
+      for (uint32_t f = 0; f < 3; ++f) {
+        writer.add(clock(f));
+        writer.endFrame();
+      }
+      writer.add(clock(99));  // a frame under way is lost
+      raise(signal);
+      _exit(4);  // not reached: the signal ends the program as it would without a demo
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), signal);
+    const std::vector<unsigned char> bytes = fileBytes(path);
+    Demo demo;
+    ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
+    EXPECT_EQ(demo.frames.size(), 3u);
+    EXPECT_EQ(demo.cut, "cut short after frame 3");
+  }
+}
+
+// What the game reads from the recorder, the player gives back in the same order.
+TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
+  TempDir dir;
+  const std::string path = dir.path() + "/p.dem";
+  ScriptedPlatform live;
+  DemoWriter writer;
+  std::string error;
+  ASSERT_TRUE(writer.open(path, sampleHeader(), error));
+  {
+    DemoRecorder recorder(live, writer);
+    live.yesAnswer = true;
+    EXPECT_TRUE(recorder.askYesNo("before the window", "?", false));  // not recorded
+    WindowRequest request;
+    request.resizable = false;
+    ASSERT_TRUE(recorder.openWindow(request));
+    live.seed = 77;
+    EXPECT_EQ(recorder.randomSeed(), 77u);
+    live.clock = 5000;
+    EXPECT_EQ(recorder.milliseconds(), 5000u);
+    live.keyDown(vk::Space);
+    PlatformEvent e;
+    EXPECT_TRUE(recorder.pollEvent(e));
+    EXPECT_FALSE(recorder.pollEvent(e));
+    live.held.insert(vk::Up);
+    EXPECT_TRUE(recorder.keyHeld(vk::Up));
+    EXPECT_FALSE(recorder.keyHeld(vk::Left));
+    live.cursor = {300, 200};
+    recorder.cursorPosition();
+    recorder.swapBuffers();
+    live.fileChoice = FileChoice::Chosen;
+    live.chosenPath = "/somewhere/x.las";
+    std::string chosenPath;
+    recorder.chooseFile(FileDialogRequest{}, chosenPath);
+    recorder.closeWindow();
+  }
+  ASSERT_TRUE(writer.close());
+
+  const std::vector<unsigned char> bytes = fileBytes(path);
+  Demo demo;
+  ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
+  ASSERT_EQ(demo.frames.size(), 1u);
+  EXPECT_EQ(demo.frames[0].size(), 7u);  // seed, clock, event, no event, two keys, cursor
+
+  ScriptedPlatform viewer;
+  DemoPlayer player(viewer, demo, DemoPace::Fastest, DemoPlayer::Clock::now());
+  EXPECT_FALSE(player.askYesNo("before the window", "?", false));  // a demo plays in a window
+  WindowRequest request;
+  request.resizable = false;
+  ASSERT_TRUE(player.openWindow(request));
+  EXPECT_EQ(player.randomSeed(), 77u);
+  EXPECT_EQ(player.milliseconds(), 5000u);
+  PlatformEvent e;
+  ASSERT_TRUE(player.pollEvent(e));
+  EXPECT_EQ(e.type, EventType::KeyDown);
+  EXPECT_EQ(e.key, vk::Space);
+  EXPECT_FALSE(player.pollEvent(e));
+  EXPECT_TRUE(player.keyHeld(vk::Up));
+  EXPECT_FALSE(player.keyHeld(vk::Left));
+  EXPECT_EQ(player.cursorPosition().x, 300);
+  player.swapBuffers();
+  EXPECT_EQ(player.framesPlayed(), 1u);
+  std::string path2;
+  EXPECT_EQ(player.chooseFile(FileDialogRequest{}, path2), FileChoice::Chosen);
+  EXPECT_EQ(path2, "/somewhere/x.las");
+  EXPECT_FALSE(player.mayWriteFiles());
+  // The demo is over: the game is told its window closed.
+  ASSERT_TRUE(player.pollEvent(e));
+  EXPECT_EQ(e.type, EventType::Close);
+  EXPECT_TRUE(player.outOfStep().empty());
+  player.closeWindow();
+}
+
+TEST(DemoPlatforms, AGameThatLeavesTheDemoIsStoppedWithTheReason) {
+  Demo demo;
+  demo.frames = {{clock(10), held(vk::Up, true)}, {clock(26)}};
+  struct Case {
+    void (*game)(DemoPlayer&);
+    const char* reason;
+  } cases[] = {
+      {[](DemoPlayer& p) { p.milliseconds(), p.keyHeld(vk::Left); },
+       "the game asked for key-held 37 where the demo holds key-held 38 in frame 1"},
+      {[](DemoPlayer& p) { p.milliseconds(), p.cursorPosition(); },
+       "the game asked for cursor where the demo holds key-held 38 in frame 1"},
+      {[](DemoPlayer& p) { p.milliseconds(), p.swapBuffers(); },
+       "the game ended the frame before reading all of its records in frame 1"},
+      {[](DemoPlayer& p) { p.milliseconds(), p.keyHeld(vk::Up), p.milliseconds(); },
+       "the game asked for clock after the last record of the frame in frame 1"},
+  };
+  for (const Case& c : cases) {
+    ScriptedPlatform viewer;
+    DemoPlayer player(viewer, demo, DemoPace::Fastest, DemoPlayer::Clock::now());
+    c.game(player);
+    EXPECT_EQ(player.outOfStep(), c.reason);
+    PlatformEvent e;
+    ASSERT_TRUE(player.pollEvent(e));
+    EXPECT_EQ(e.type, EventType::Close);
+  }
+}
+
+TEST(DemoPlatforms, RecordedPaceWaitsForTheRealClock) {
+  Demo demo;
+  demo.frames = {{clock(1000)}, {clock(1016)}, {clock(1500)}};
+  ScriptedPlatform viewer;
+  viewer.clock = 7;
+  DemoPlayer player(viewer, demo, DemoPace::Recorded, DemoPlayer::Clock::now());
+  for (int f = 0; f < 3; ++f) {
+    player.milliseconds();
+    player.swapBuffers();
+  }
+  EXPECT_EQ(viewer.clock, 7u + 500u);
+  // Played as fast as possible, nothing waits.
+  ScriptedPlatform fast;
+  DemoPlayer timing(fast, demo, DemoPace::Fastest, DemoPlayer::Clock::now());
+  for (int f = 0; f < 3; ++f) {
+    timing.milliseconds();
+    timing.swapBuffers();
+  }
+  EXPECT_TRUE(fast.sleeps.empty());
+  EXPECT_EQ(timing.frameMs().size(), 2u);
+}
+
+TEST(DemoPlatforms, TheViewerStopsThePlaybackWithEscape) {
+  Demo demo;
+  demo.frames = {{noEvent()}, {noEvent()}};
+  ScriptedPlatform viewer;
+  DemoPlayer player(viewer, demo, DemoPace::Fastest, DemoPlayer::Clock::now());
+  PlatformEvent e;
+  EXPECT_FALSE(player.pollEvent(e));
+  player.swapBuffers();
+  viewer.keyDown(vk::Escape);
+  ASSERT_TRUE(player.pollEvent(e));
+  EXPECT_EQ(e.type, EventType::Close);
+  EXPECT_TRUE(player.outOfStep().empty());
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Demos of a whole game: a scripted game recorded and played back ends in the same state, a
+// one-frame change in its input does not; timing prints its lines; demos from elsewhere are
+// refused with one line. Each run is a fresh scripted-game process, as a real run would be.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/demo_session.h"
+#include "app/shell.h"
+#include "data_pack.h"
+#include "game/state_dump.h"
+#include "platform/data_folder.h"
+#include "platform/demo_file.h"
+#include "temp_dir.h"
+
+namespace {
+
+struct GameRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class DemoSession : public ::testing::Test {
+ protected:
+  GameRun game(const std::string& data, const std::string& args) {
+    const std::string err = dir.path() + "/stderr";
+    const std::string command = binaryFolder() + "/tests/blastwick_scripted_game '" + data + "' " +
+                                args + " 2>'" + err + "'";
+    GameRun run;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) run.out.append(buffer, n);
+    const int raw = pclose(p);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = readText(err);
+    return run;
+  }
+  std::string file(const char* name) const { return dir.path() + "/" + name; }
+
+  // The generated data folder with the start level, or "" when this build made none.
+  static std::string generated() { return startLevelFile().empty() ? "" : dataPack(); }
+
+  TempDir dir;
+};
+
+TEST_F(DemoSession, AScriptedGamePlaysBackToTheSameEndAndAFrameLaterDoesNot) {
+  const std::string data = generated();
+  if (data.empty()) GTEST_SKIP() << "this build made no data folder";
+  const GameRun live = game(data, "--frames 450 --record " + file("game.dem") + " --dump-state " + file("live.txt") +
+                                  " --fingerprint " + file("live.fp"));
+  ASSERT_EQ(live.status, 0) << live.err;
+  const std::string liveState = readText(file("live.txt"));
+  // The script got into play and dropped its bomb by the crates, out of the blast's way.
+  EXPECT_NE(liveState.find("frames 450\n"), std::string::npos) << liveState;
+  EXPECT_NE(liveState.find("bombs 4\n"), std::string::npos) << liveState;
+  EXPECT_NE(liveState.find("lives 5\n"), std::string::npos) << liveState;
+
+  const GameRun back = game(data, "--playdemo " + file("game.dem") + " --dump-state " +
+                                  file("back.txt") + " --fingerprint " + file("back.fp"));
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(readText(file("back.txt")), liveState);
+  EXPECT_EQ(readText(file("back.fp")), readText(file("live.fp")));
+
+  const GameRun timed = game(data, "--timedemo " + file("game.dem") + " --dump-state " + file("timed.txt"));
+  ASSERT_EQ(timed.status, 0) << timed.err;
+  EXPECT_EQ(readText(file("timed.txt")), liveState);
+
+  const GameRun late = game(data, "--late --frames 450 --record " + file("late.dem") + " --dump-state " +
+                                  file("late.txt") + " --fingerprint " + file("late.fp"));
+  ASSERT_EQ(late.status, 0) << late.err;
+  EXPECT_NE(readText(file("late.fp")), readText(file("live.fp")));
+  EXPECT_NE(readText(file("late.txt")), liveState);
+}
+
+TEST_F(DemoSession, TimedemoPrintsItsFiguresOneKeyALine) {
+  const std::string data = generated();
+  if (data.empty()) GTEST_SKIP() << "this build made no data folder";
+  ASSERT_EQ(game(data, "--record " + file("short.dem") + " --frames 30").status, 0);
+  const GameRun timed = game(data, "--timedemo " + file("short.dem"));
+  ASSERT_EQ(timed.status, 0) << timed.err;
+  std::istringstream lines(timed.out);
+  const char* keys[] = {"frames", "startup_ms", "median_ms", "p95_ms", "p99_ms"};
+  for (const char* key : keys) {
+    std::string name;
+    double value = -1;
+    ASSERT_TRUE(lines >> name >> value) << timed.out;
+    EXPECT_EQ(name, key);
+    EXPECT_GT(value, 0) << key;
+    if (name == "frames") {
+      EXPECT_EQ(value, 30);
+    }
+  }
+}
+
+// Demos recorded elsewhere, made by hand: each is refused with one line naming what differs.
+TEST_F(DemoSession, DemosFromElsewhereAreRefusedWithOneLine) {
+  TempDir data;
+  data.write("buz1a.las", "not a map, but these bytes are hashed");
+  setDataFolder(data.path());
+  shell.dataRoot = "C:\\zarvoni\\";
+  const DemoHeader here = demoHeaderHere("blastwick");
+  setDataFolder("");
+
+  struct Case {
+    const char* name;
+    void (*change)(DemoHeader&);
+    const char* says;
+  } cases[] = {
+      {"magic", [](DemoHeader& h) { h.magic[0] = 'M'; }, "is not a blastwick demo"},
+      {"version", [](DemoHeader& h) { h.version = 2; },
+       "is a demo of format 2, newer than the format this program reads (1)"},
+      {"program", [](DemoHeader& h) { h.program = "blastwick_d"; },
+       "was recorded by blastwick_d (this is blastwick); --force plays it anyway"},
+      {"data", [](DemoHeader& h) { h.dataFilesHash ^= 1; },
+       "was recorded with another data folder; --force plays it anyway"},
+  };
+  for (const Case& c : cases) {
+    DemoHeader h = here;
+    c.change(h);
+    std::vector<unsigned char> bytes;
+    appendDemoHeader(h, bytes);
+    appendDemoBlock(DemoBlock::Closing, {}, bytes);
+    const std::string path = file(c.name);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    const GameRun run = game(data.path(), "--playdemo " + path);
+    EXPECT_NE(run.status, 0) << c.name;
+    EXPECT_EQ(run.err, "blastwick: " + path + " " + c.says + "\n") << c.name;
+  }
+  // Forced, the other program's demo plays (it holds no frames, so the game ends at once).
+  const GameRun forced = game(data.path(), "--force --playdemo " + file("program"));
+  EXPECT_EQ(forced.status, 0) << forced.err;
+}
+
+TEST(StateDump, TheReadmeDocumentsEveryKey) {
+  const std::string readme = readText(std::string(std::getenv("BLASTWICK_SOURCE_DIR")) + "/README.md");
+  for (const std::string& key : stateDumpKeys()) {
+    EXPECT_NE(readme.find("| `" + key), std::string::npos) << key;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// The editor overlay read back from the frame buffer: the rows of two modes at their places and
+// in their colours, the creature rows and the "aci" line only with creatures, the mini-map.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/shell.h"
+#include "assets/camera.h"
+#include "editor_fixture.h"
+#include "game/actors.h"
+#include "game/editor_overlay.h"
+#include "game/play_state.h"
+#include "platform/keys.h"
+#include "world/editor.h"
+
+namespace {
+
+class EditorOverlayTest : public EditorTest {
+ protected:
+  // The overlay alone on black, as the frame's text phase draws it.
+  void drawOverlay() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    drawEditorOverlay();
+    glEnable(GL_DEPTH_TEST);
+  }
+
+  struct Count {
+    int red = 0, white = 0;
+  };
+  // Red and white pixels in the band of text whose drawText y is `y`, from x0 to x1: the rows
+  // above the baseline that no neighbouring row reaches.
+  Count band(int x0, int x1, int y) {
+    const int baseline = 61 + y;
+    const int top = baseline - 12, height = 10, width = x1 - x0;
+    std::vector<unsigned char> p(static_cast<size_t>(width * height * 4));
+    glReadBuffer(GL_BACK);
+    glReadPixels(x0, 768 - (top + height), width, height, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    Count c;
+    for (size_t i = 0; i < p.size(); i += 4) {
+      if (p[i] > 200 && p[i + 1] < 60 && p[i + 2] < 60) ++c.red;
+      if (p[i] > 200 && p[i + 1] > 200 && p[i + 2] > 200) ++c.white;
+    }
+    return c;
+  }
+  Count row(int k) { return band(10, 330, 10 + 20 * k); }
+};
+
+TEST_F(EditorOverlayTest, BoxRowsInTheirPlacesWithTheSelectedOneRed) {
+  addBox(4, 0, 5);
+  play.editorActive = 1;
+  editorSettings.selectedProperty = 2;
+  drawOverlay();
+  for (int k = 0; k < 16; ++k) {
+    const Count c = row(k);
+    if (k == 2) {
+      EXPECT_GT(c.red, 20) << "row " << k;
+      EXPECT_EQ(c.white, 0) << "row " << k;
+    } else if (k != 12) {  // the speed row shows only for a box with a mover
+      EXPECT_GT(c.white, 20) << "row " << k;
+      EXPECT_EQ(c.red, 0) << "row " << k;
+    } else {
+      EXPECT_EQ(c.white + c.red, 0);
+    }
+  }
+  // The legend: the box mode's flag line at the right, the ground lines at the bottom.
+  EXPECT_GT(band(700, 1000, 70).white, 20);
+  EXPECT_GT(band(10, 300, 520).white, 20);
+  EXPECT_GT(band(10, 300, 500).white, 20);  // "INSERT -> Kutu Ekle "
+}
+
+TEST_F(EditorOverlayTest, TowerRowsStopAfterTheirFifthLine) {
+  mode(7);
+  key(vk::Insert);
+  play.editorActive = 1;
+  editorSettings.selectedProperty = 0;
+  drawOverlay();
+  EXPECT_GT(row(0).red, 20);
+  for (int k = 1; k < 5; ++k) EXPECT_GT(row(k).white, 20) << "row " << k;
+  for (int k = 5; k < 16; ++k) EXPECT_EQ(row(k).white + row(k).red, 0) << "row " << k;
+}
+
+TEST_F(EditorOverlayTest, CreatureRowsAndTheAciLineOnlyWithCreatures) {
+  mode(3);
+  play.editorActive = 1;
+  editorSettings.selectedProperty = 0;
+  drawOverlay();
+  for (int k = 10; k <= 12; ++k) EXPECT_EQ(row(k).white + row(k).red, 0) << "row " << k;
+  EXPECT_EQ(band(700, 1000, 230).white, 0);
+  EXPECT_GT(band(700, 1000, 540).white, 20);  // "TAB -> MODEL SECME "
+
+  key(vk::Insert);
+  drawOverlay();
+  for (int k = 10; k <= 12; ++k) EXPECT_GT(row(k).white, 20) << "row " << k;
+  EXPECT_GT(band(700, 1000, 230).white, 20);
+}
+
+TEST_F(EditorOverlayTest, NothingWhileTheOverlayIsOff) {
+  addBox(4, 0, 5);
+  play.editorActive = 0;
+  drawOverlay();
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(row(k).white + row(k).red, 0);
+}
+
+TEST_F(EditorOverlayTest, RefusalShowsOnTheConsole) {
+  play.editorActive = 1;
+  world.boxCount = maxBoxes;
+  key(vk::Insert);
+  drawOverlay();
+  EXPECT_GT(band(10, 300, 380).white, 20);  // "CONSOLE:"
+  EXPECT_GT(band(10, 300, 420).red, 20);
+  os.clock += 5000;
+  shell.frameTime = os.clock;
+  drawOverlay();
+  EXPECT_EQ(band(10, 300, 380).white, 0);
+}
+
+TEST_F(EditorOverlayTest, MiniMapShowsCellsOfLevel0) {
+  play.editorActive = 1;
+  cell(3, 0, 4).solid = 1;
+  cell(5, 0, 4).solid = 1;
+  cell(5, 0, 4).explodable = 1;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 800, 600, 0, 0, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  drawEditorMiniMap();
+  glEnable(GL_DEPTH_TEST);
+  // The centre of cell (x, z)'s square, in window pixels (the layer is 800 x 600 on 1024 x 768).
+  auto at = [this](int x, int z) {
+    return pixel(static_cast<int>((472.5f + 10 * x) * 1.28f), static_cast<int>((247.5f + 10 * z) * 1.28f));
+  };
+  const std::vector<unsigned char> solid = at(3, 4), open = at(0, 0), explodable = at(5, 4);
+  const std::vector<unsigned char> player = at(3, 5);
+  EXPECT_GT(solid[0], 200);
+  EXPECT_LT(solid[1], 60);
+  EXPECT_LT(solid[2], 60);
+  EXPECT_GT(open[1], 200);
+  EXPECT_GT(open[2], 200);
+  EXPECT_LT(open[0], 60);
+  EXPECT_GT(explodable[1], 200);
+  EXPECT_LT(explodable[0], 60);
+  EXPECT_GT(player[2], 200);
+  EXPECT_LT(player[1], 60);
+  // Between the squares the layer stays black.
+  const std::vector<unsigned char> gap = pixel(static_cast<int>(478 * 1.28f), static_cast<int>(253 * 1.28f));
+  EXPECT_LT(gap[0] + gap[1] + gap[2], 30);
+}
+
+// A triangle over the current tower, in the scene, only while the overlay is on.
+TEST_F(EditorOverlayTest, SelectionMarkerOverTheCurrentTower) {
+  resizeViewport(1024, 768);
+  mode(7);
+  key(vk::Insert);
+  world.towers[0].cellX = 11;
+  world.towers[0].cellZ = 4;
+  placePlayer(12, 0, 2);
+  mymd2.visible = 0;
+  play.editorActive = 1;
+  camera.offset.z() = play.cameraSwingLimit;
+  frame();
+  std::vector<unsigned char> p = pixelAt(460, 52, 180);
+  EXPECT_TRUE(p[0] > 240 && p[1] > 240 && p[2] < 20) << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+  play.editorActive = 0;
+  frame();
+  p = pixelAt(460, 52, 180);
+  EXPECT_FALSE(p[0] > 240 && p[1] > 240 && p[2] < 20);
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+// The weapons through the window procedure and the frame with the scripted clock: the laser
+// guns' rates, limits and expiry, their hits and the walls that stop their shots, the buzzy gun
+// with its spacing, ammunition and slow-down, the held gun, and the weapon lines on screen.
+#include <GL/gl.h>
+
+#include <vector>
+
+#include "app/window_procedure.h"
+#include "audio/sound.h"
+#include "game/actors.h"
+#include "game/buzzy.h"
+#include "game/creatures.h"
+#include "game/play_state.h"
+#include "game/player.h"
+#include "game/weapons.h"
+#include "platform/keys.h"
+#include "play_fixture.h"
+
+namespace {
+
+constexpr AnimRange usualRanges[3] = {{40, 45}, {70, 80}, {178, 183}};
+
+class WeaponTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    enterPlay();
+    os.clock = 20000;  // well past the first shots' spacing
+    // The guns' animation clocks from earlier tests ran ahead of this test's clock.
+    gunModel.lastTickTime = machineGunModel.lastTickTime = 0;
+    standAt(10, 0, 4, 0);
+    frame();
+  }
+
+  void standAt(int x, int level, int z, int aci) {
+    placePlayer(x, level, z, aci);
+    mymd2.directionFromAngle();
+  }
+
+  void select(char key) {
+    os.press(key);
+    frame();
+  }
+
+  int addCreatureAt(const Vector3& p) {
+    Md2Model m;
+    m.setAnimationRanges(usualRanges, 3);
+    renumberRanges(m.animRanges, 3, m.playRanges);
+    m.position = m.target = p;
+    m.animFps = 8;
+    m.KosmaHizi = 0.8f;
+    m.DonmeHizi = 3;
+    m.animating = 1;
+    m.showHealthBar = 1;
+    m.slowDuration = 10000;
+    m.setAnimation(0);
+    m.aiPaused = 1;  // standing still until a hit reaction ends
+    m.reactionDone = 0;
+    world.creatures.push_back(m);
+    world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10, 0), vec3(2.2f, 6, 0)));
+    world.creatureCount = static_cast<int>(world.creatures.size());
+    play.remainingCreatures = world.creatureCount;
+    return world.creatureCount - 1;
+  }
+};
+
+TEST_F(WeaponTest, LaserGunFiresOnceASecondKeepsThreeAndAllGoFiveSecondsAfterTheLast) {
+  select('1');
+  ASSERT_EQ(play.weapon, 4);
+  hold(vk::Space);
+  std::vector<uint32_t> shots;
+  for (int k = 0; k < 50; ++k) {
+    const uint32_t before = weapons.laserShotTime;
+    frame(100);
+    if (weapons.laserShotTime != before) shots.push_back(weapons.laserShotTime);
+    ASSERT_LE(weapons.laserShots.size(), 3u) << "after trimming";
+  }
+  release(vk::Space);
+  ASSERT_EQ(shots.size(), 5u);
+  for (size_t k = 1; k < shots.size(); ++k) EXPECT_EQ(shots[k] - shots[k - 1], 1100u) << k;
+  EXPECT_EQ(weapons.laserShots.size(), 3u);
+  EXPECT_EQ(mymd2.currentAnimation, 2);
+  EXPECT_EQ(play.walkAllowed, 0);
+
+  const uint32_t last = shots.back();
+  while (os.clock + 100 - last <= 5000) frame(100);
+  EXPECT_EQ(weapons.laserShots.size(), 3u) << "5000 ms after the last shot they still fly";
+  frame(100);
+  EXPECT_TRUE(weapons.laserShots.empty());
+}
+
+TEST_F(WeaponTest, MachineLaserGunFiresEvery200MsUntilItsAmmunitionIsGone) {
+  play.machineLaserAmmo = 6;
+  select('3');
+  ASSERT_EQ(play.weapon, 5);
+  hold(vk::Space);
+  std::vector<uint32_t> shots;
+  for (int k = 0; k < 60; ++k) {
+    const uint32_t before = weapons.machineShotTime;
+    frame(50);
+    if (weapons.machineShotTime != before) shots.push_back(weapons.machineShotTime);
+    ASSERT_LE(weapons.machineShots.size(), 8u);
+  }
+  EXPECT_EQ(play.machineFiring, 1);
+  release(vk::Space);
+  ASSERT_EQ(shots.size(), 6u);
+  for (size_t k = 1; k < shots.size(); ++k) EXPECT_EQ(shots[k] - shots[k - 1], 250u) << k;
+  EXPECT_EQ(play.machineLaserAmmo, 0);
+  frame();
+  EXPECT_EQ(play.machineFiring, 0);
+}
+
+TEST_F(WeaponTest, LaserGunsFireOnlyUnderControl) {
+  select('1');
+  mymd2.playerControl = 0;
+  hold(vk::Space);
+  frames(30, 100);
+  EXPECT_TRUE(weapons.laserShots.empty());
+  mymd2.playerControl = 1;
+  frame();
+  EXPECT_EQ(weapons.laserShots.size(), 1u);
+}
+
+TEST_F(WeaponTest, OneShotHitsTheFirstCreatureInTableOrderOnly) {
+  const Vector3 ahead = vec3(10 * cellSize + 20 + 40, 25, 4 * cellSize + 20);
+  const int first = addCreatureAt(ahead);
+  const int second = addCreatureAt(ahead);
+  select('1');
+  hold(vk::Space);
+  frame();
+  release(vk::Space);
+  ASSERT_GT(framesUntil([&] { return world.creatures[first].Hak != 100; }, 40), 0);
+  EXPECT_EQ(world.creatures[first].Hak, 95);
+  EXPECT_EQ(world.creatures[second].Hak, 100);
+  EXPECT_EQ(world.creatures[first].flashing, 1);
+  EXPECT_FLOAT_EQ(world.creatures[first].flashColour[0], 0.7f);
+  EXPECT_EQ(world.creatures[first].reactionDone, 0);
+  EXPECT_EQ(world.creatures[first].currentAnimation, 1);
+  EXPECT_TRUE(isSoundPlaying(kSoundCreatureHit));
+  EXPECT_EQ(weapons.laserShots.front().inPlay, 0) << "spent on its hit";
+  frames(40);
+  EXPECT_EQ(world.creatures[second].Hak, 100);
+}
+
+// A shot that met a wall used to start again from the world's origin and could still hit there.
+TEST_F(WeaponTest, AShotIntoAWallHitsNothingAfterwards) {
+  cell(12, 0, 4).solid = 1;
+  const int nearOrigin = addCreatureAt(vec3(20, 10, 0));
+  select('1');
+  hold(vk::Space);
+  frame();
+  release(vk::Space);
+  ASSERT_GT(framesUntil([] { return weapons.laserShots.front().inPlay == 0; }, 60), 0);
+  const Vector3 stopped = weapons.laserShots.front().corners[0].position;
+  EXPECT_EQ(cellOf(stopped.x()), 12) << "stopped in the wall's cell";
+  frames(100);
+  EXPECT_EQ(world.creatures[nearOrigin].Hak, 100);
+}
+
+TEST_F(WeaponTest, AShotLeavingTheMapOnAnySideIsOutOfPlay) {
+  const struct {
+    int x, z, aci;
+  } cases[] = {{1, 4, 180}, {126, 4, 0}, {10, 1, 270}, {10, 14, 90}};
+  for (const auto& t : cases) {
+    weapons = WeaponState{};
+    standAt(t.x, 0, t.z, t.aci);
+    select('1');
+    hold(vk::Space);
+    frame();
+    release(vk::Space);
+    ASSERT_EQ(weapons.laserShots.size(), 1u);
+    ASSERT_GT(framesUntil([] { return weapons.laserShots.front().inPlay == 0; }, 80), 0) << t.x << " " << t.z;
+    const Vector3 p = weapons.laserShots.front().corners[0].position;
+    EXPECT_TRUE(p.x() < -cellSize + 1 || p.x() >= mapSizeX * cellSize || p.z() < -cellSize + 1 ||
+                p.z() >= mapSizeZ * cellSize)
+        << "out of play only past the map: " << p.x() << " " << p.z();
+    os.clock += 1001;
+  }
+}
+
+// ---- The buzzy gun ------------------------------------------------------------------------
+
+class BuzzyTest : public WeaponTest {
+ protected:
+  bool pressSpace() {
+    const int before = play.buzzyAmmo;
+    os.press(vk::Space);
+    frame();
+    return play.buzzyAmmo != before;
+  }
+};
+
+TEST_F(BuzzyTest, FiresWithAmmunitionAtMostEvery3001Ms) {
+  EXPECT_EQ(play.buzzyAmmo, 5) << "from startup";
+  select('2');
+  ASSERT_EQ(play.weapon, 3);
+  ASSERT_TRUE(pressSpace());
+  EXPECT_EQ(play.buzzyAmmo, 4);
+  EXPECT_EQ(buzzy.buzzyActive, 1);
+  EXPECT_EQ(mymd2.currentAnimation, 2);
+  EXPECT_EQ(play.walkAllowed, 0);
+  const uint32_t fired = buzzy.buzzyTime;
+  while (os.clock + 16 - fired < 3000) EXPECT_FALSE(pressSpace()) << os.clock - fired;
+  while (os.clock + 16 - fired <= 3000) frame();
+  EXPECT_EQ(buzzy.buzzyActive, 1);
+  frame();
+  EXPECT_EQ(buzzy.buzzyActive, 0) << "shown for 3000 ms";
+  EXPECT_TRUE(pressSpace());
+  EXPECT_EQ(play.buzzyAmmo, 3);
+
+  play.buzzyAmmo = 0;
+  os.clock += 5000;
+  EXPECT_FALSE(pressSpace());
+  EXPECT_EQ(buzzy.buzzyActive, 0);
+}
+
+TEST_F(BuzzyTest, OnlyTheSecondHalfSlowsACreatureAndTheSlowDownWearsOff) {
+  const int c = addCreatureAt(vec3(800, 25, 300));
+  Md2Model& m = world.creatures[c];
+  select('2');
+  ASSERT_TRUE(pressSpace());
+  for (int k = 0; k < buzzyParticleCount; ++k) {
+    buzzy.buzzyParticles[k].pos = vec3(0, 30, 620);
+    buzzy.buzzyParticles[k].vel = vec3(0, 0, 0);
+  }
+  buzzy.buzzyParticles[3].pos = m.position + vec3(0, 5, 0);   // first half: passes by
+  buzzy.buzzyParticles[40].pos = m.position + vec3(0, 5, 0);  // second half: slows
+  buzzy.buzzyParticles[41].pos = m.position + vec3(21, 0, 0); // just out of reach, and falling
+  frame();
+  EXPECT_EQ(m.slowCount, 1);
+  EXPECT_NEAR(m.KosmaHizi, 0.72f, 1e-4);
+  EXPECT_NEAR(m.animFps, 7.2f, 1e-4);
+  EXPECT_EQ(buzzy.inPlay[40], 0) << "spent";
+  EXPECT_EQ(buzzy.inPlay[3], 1);
+  EXPECT_FLOAT_EQ(buzzy.buzzyParticles[40].pos.x(), 0);
+  frames(5);
+  EXPECT_EQ(m.slowCount, 1) << "a spent particle slows no one";
+
+  // The wear-off counts from the last frame without a slow-down.
+  const uint32_t from = m.slowStart;
+  while (os.clock + 100 - from <= 10000) frame(100);
+  EXPECT_EQ(m.slowCount, 1);
+  frame(100);
+  EXPECT_EQ(m.slowCount, 0);
+  EXPECT_NEAR(m.KosmaHizi, 0.8f, 1e-3);
+}
+
+TEST_F(BuzzyTest, ABurstFromThePlayerSlowsTheCreaturesInFront) {
+  const int c = addCreatureAt(vec3(10 * cellSize + 20 + 30, 25, 4 * cellSize + 20));
+  select('2');
+  ASSERT_TRUE(pressSpace());
+  frames(20);
+  EXPECT_GT(world.creatures[c].slowCount, 0);
+  EXPECT_LT(world.creatures[c].KosmaHizi, 0.8f);
+}
+
+TEST_F(BuzzyTest, AParticleMeetingAWallThatIsNoBoxIsOutOfPlay) {
+  select('2');
+  ASSERT_TRUE(pressSpace());
+  cell(13, 0, 4).solid = 1;  // a map object's cell: no box turns particles back from it
+  BallisticBody& p = buzzy.buzzyParticles[5];
+  p.pos = vec3(13 * cellSize - 2, 20, 4 * cellSize + 20);
+  p.vel = vec3(4, 0, 0);
+  frame();
+  EXPECT_EQ(buzzy.inPlay[5], 0);
+}
+
+// ---- The held gun and the weapon lines -----------------------------------------------------
+
+TEST_F(WeaponTest, OnlyTheSelectedGunIsDrawnAndAnimated) {
+  const struct {
+    char key;
+    bool laser, machine;
+  } cases[] = {{'4', false, false}, {'1', true, false}, {'2', true, false}, {'3', false, true}};
+  for (const auto& t : cases) {
+    select(t.key);
+    const float laserTick = gunModel.lastTickTime, machineTick = machineGunModel.lastTickTime;
+    frames(5, 300);  // each frame past an animation step of either gun
+      EXPECT_EQ(gunModel.lastTickTime != laserTick, t.laser) << t.key;
+    EXPECT_EQ(machineGunModel.lastTickTime != machineTick, t.machine) << t.key;
+  }
+}
+
+class WeaponLinesTest : public WeaponTest {
+ protected:
+  // Pixels of the weapon lines' red (the play HUD above them is darker red).
+  int redPixels() {
+    std::vector<unsigned char> rows(1024 * 768 * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    int n = 0;
+    for (int y = 160; y < 235; ++y) {
+      for (int x = 0; x < 400; ++x) {
+        const unsigned char* p = &rows[4 * ((767 - y) * 1024 + x)];
+        n += p[0] > 200 && p[1] < 60 && p[2] < 60;
+      }
+    }
+    return n;
+  }
+};
+
+TEST_F(WeaponLinesTest, ShowInPlayOnlyAndNeverWithoutTheWeaponHud) {
+  resizeViewport(1024, 768);
+  standAt(60, 0, 14, 90);  // facing the map's edge: nothing red in the scene behind the text
+  select('1');
+  EXPECT_GT(redPixels(), 100);
+  play.menuActive = 1;
+  frame();
+  EXPECT_EQ(redPixels(), 0) << "never over the menu";
+  play.menuActive = 0;
+  play.showWeaponHud = 0;
+  frame();
+  EXPECT_EQ(redPixels(), 0) << "never in the build without them";
+}
+
+}  // namespace

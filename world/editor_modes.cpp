@@ -1,0 +1,104 @@
+// The editor's keys: the mode keys F3..F11, TAB and the ground keys, the keypad and INSERT, and
+// the property keys, each group installed at its place in the window procedure's chain.
+#include <algorithm>
+#include <cstdio>
+
+#include "app/resources.h"
+#include "app/shell.h"
+#include "app/window_procedure.h"
+#include "platform/codepage.h"
+#include "platform/keys.h"
+#include "world/editor.h"
+
+namespace {
+
+const Md2Model* editorPlayer = nullptr;
+int* editorOverlayFlag = nullptr;
+
+// Doubling stops at the map's length: a larger tile would only repeat the same floor.
+constexpr int32_t maxMapSize = mapSizeX;
+// The ground texture indexes the 256-entry texture table.
+constexpr int32_t lastTextureSlot = 255;
+
+const char* const modeLabels[editorModeCount] = {
+    "F3 -> MODEL YUKLEME = %d", "F4 -> KUTU EKLEME = %d",     "F5 -> D\xDDKEN EKLEME = %d",
+    "F6 -> ALTIN EKLEME = %d",  "F7 -> KULE EKLEME = %d",     "F8 -> PUZZLE EKLEME = %d",
+    "F9 -> OBJE EKLEME = %d",   "F10 -> LAZER EKLEME = %d",   "F11 -> KAPI EKLEME = %d"};
+
+// The model list holds at most 32 paths, whatever count startup reports.
+int modelCount() { return std::clamp(res.modelChoiceCount, 0, 32); }
+
+KeyResult modeKey(int key) {
+  EditorSettings& e = editorSettings;
+  if (key >= vk::function(3) && key <= vk::function(11)) {
+    selectMode(static_cast<EditorMode>(key - vk::function(3)));
+    if (key == vk::function(11) && editorOverlayFlag) *editorOverlayFlag = 1 - *editorOverlayFlag;
+  } else if (key == vk::Tab) {
+    if (inMode(EditorMode::Creature) && modelCount() > 0) {
+      e.modelChoice = (e.modelChoice + 1) % modelCount();
+    }
+  } else if (key == vk::Add) {
+    if (world.MapSize < maxMapSize) world.MapSize *= 2;
+  } else if (key == vk::Subtract) {
+    // A map file may hold a size below 1; halving it could never bring it back.
+    if (world.MapSize > 1) world.MapSize /= 2;
+  } else if (key == vk::Multiply) {
+    if (world.YerTextureID < lastTextureSlot) world.YerTextureID += 1;
+  } else if (key == vk::Divide) {
+    if (world.YerTextureID > 0) world.YerTextureID -= 1;
+  }
+  return KeyResult::Continue;
+}
+
+KeyResult moveKey(int key) {
+  switch (key) {
+    case vk::numpad(4): moveCurrent(MoveAxis::X, -1); break;
+    case vk::numpad(6): moveCurrent(MoveAxis::X, +1); break;
+    case vk::numpad(8): moveCurrent(MoveAxis::Z, -1); break;
+    case vk::numpad(2): moveCurrent(MoveAxis::Z, +1); break;
+    case vk::numpad(5): moveCurrent(MoveAxis::Level, +1); break;
+    case vk::numpad(0): moveCurrent(MoveAxis::Level, -1); break;
+    case vk::numpad(7): turnCurrent(+1); break;
+    case vk::numpad(9): turnCurrent(-1); break;
+    case vk::numpad(1): scaleCurrent(+1); break;
+    case vk::numpad(3): scaleCurrent(-1); break;
+    case vk::Insert:
+      if (editorPlayer) placeElement(*editorPlayer);
+      break;
+    default: break;
+  }
+  return KeyResult::Continue;
+}
+
+// D and A end the press: the letter neither reaches the typed code line nor sets its key state.
+KeyResult propertyKey(int key) {
+  switch (key) {
+    case 'S': nextLine(); return KeyResult::Continue;
+    case 'W': previousLine(); return KeyResult::Continue;
+    case 'D': changeProperty(+1); return KeyResult::EndPress;
+    case 'A': changeProperty(-1); return KeyResult::EndPress;
+    default: return KeyResult::Continue;
+  }
+}
+
+}  // namespace
+
+void startEditorCommands(const Md2Model& player, int& editorActive) {
+  editorPlayer = &player;
+  editorOverlayFlag = &editorActive;
+  setKeyCommand(CommandGroup::EditorMove, moveKey);
+  setKeyCommand(CommandGroup::PropertyEdit, propertyKey);
+  setKeyCommand(CommandGroup::EditorMode, modeKey);
+}
+
+void selectMode(EditorMode mode) { editorSettings.mode = mode; }
+
+bool inMode(EditorMode mode) { return editorSettings.mode == mode; }
+
+const char* modeLabel(EditorMode mode) { return modeLabels[static_cast<int>(mode)]; }
+
+void editorSay(const std::string& text) {
+  std::fprintf(stderr, "blastwick: %s\n", windows1254ToUtf8(text).c_str());
+  editorSettings.consoleLine = text;
+  editorSettings.consoleTime = shell.frameTime;
+}
