@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/data_lists.h"
 #include "app/resources.h"
 #include "app/shell.h"
 #include "app/window_procedure.h"
@@ -103,20 +104,14 @@ bool fetchTextureCompression() {
   return true;
 }
 
-// A missing list is an empty one; the list stops at the end of the file and at the last slot.
-// Lines may end in CR LF or LF.
+// A missing list is an empty one.
 void loadTextureList() {
-  std::ifstream list(resolveDataPath(data("textures.txt")));
+  std::ifstream list(resolveDataPath(data("textures.txt")), std::ios::binary);
   if (!list) return;
-  std::string line;
-  if (!std::getline(list, line)) return;
-  int count = 0;
-  if (std::sscanf(line.c_str(), "%d", &count) != 1 || count <= 0) return;
-  count = std::min(count, maxListEntries);
-  for (int k = 0; k < count && std::getline(list, line); ++k) {
-    if (line.size() > 254) line.resize(254);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    loadDDSTexture(&res.textureTable[firstListSlot + k], shell.dataRoot + line);
+  const std::string text{std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>()};
+  const std::vector<std::string> paths = parseTextureList(text, maxListEntries);
+  for (size_t k = 0; k < paths.size(); ++k) {
+    loadDDSTexture(&res.textureTable[firstListSlot + k], shell.dataRoot + paths[k]);
   }
 }
 
@@ -200,30 +195,13 @@ void setMenuHotspots() {
   }
 }
 
-bool endsWithTxt(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string ext = name.substr(name.size() - 4);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  return ext == ".txt";
-}
-
 // The object files of "Objects\", in case-insensitive name order, so the editor's list reads
 // alike whatever order the file system keeps; at most as many as the table holds.
 void listObjectFiles() {
   res.objectFileCount = 0;
   const std::string folder = resolveDataPath(data("Objects\\"));
   if (folder.empty()) return;
-  std::vector<std::string> names;
-  for (const std::string& name : listFolder(folder)) {
-    if (endsWithTxt(name)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-  });
-  for (const std::string& name : names) {
-    if (res.objectFileCount == 32) break;
+  for (const std::string& name : objectFileList(listFolder(folder), 32)) {
     res.objectFileTable[res.objectFileCount++] = name;
   }
 }

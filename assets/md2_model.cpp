@@ -124,10 +124,13 @@ Md2Status parseMd2(const unsigned char* data, size_t size, const AnimRange* rang
   size_t keptFrames = 0;
   for (int k = 0; k < rangeCount; ++k) keptFrames += static_cast<size_t>(rangeLength(ranges[k]));
   std::vector<std::vector<Vector3>> frames(keptFrames);
-  std::vector<Vector3> decoded(static_cast<size_t>(vertexCount));
+  // Sized at the first frame read, whose bytes the file holds: a header with no frames must
+  // not make the count of vertices it claims cost memory.
+  std::vector<Vector3> decoded;
   size_t filled = 0;
   for (int64_t f = 0; f < frameCount && filled < keptFrames; ++f) {
     if (rangeOf(static_cast<int>(f), ranges, rangeCount) < 0) continue;
+    decoded.resize(static_cast<size_t>(vertexCount));
     const unsigned char* frame = data + header[kFrameOffset] + f * frameSize;
     float scale[3], translate[3];
     for (int a = 0; a < 3; ++a) {

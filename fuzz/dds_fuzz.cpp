@@ -1,8 +1,13 @@
 // Fuzz target: DDS header parsing and the mip chain laid over the bytes read.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "assets/textures.h"
+
+namespace {
+volatile unsigned sink;  // keeps the pixel reads from being optimised away
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DdsImageData image;
@@ -12,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   unsigned sum = 0;
   for (const DxtLevel& level : ddsLevels(image))
     for (size_t i = 0; i < level.size; ++i) sum += image.pixels[level.offset + i];
-  return sum == 0xFFFFFFFF;
+  sink = sum;
+  return 0;
 }

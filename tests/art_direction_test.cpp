@@ -11,6 +11,7 @@
 #include "app/resources.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/menu.h"
@@ -23,8 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path generated() { return fs::path(std::getenv("BLASTWICK_BINARY_DIR")) / "data"; }
 
 // Grey of an 8-bit RGB colour, 0..1 (Rec. 601 weights).
 float grey(const unsigned char* c) { return (0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2]) / 255.0f; }
@@ -82,16 +81,16 @@ class ArtDirection : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    if (!fs::exists(generated() / "buz1a.las")) GTEST_SKIP() << "this build made no data folder and maps";
+    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no data folder and maps";
     shutdown();
     os.boxes.clear();  // what the fixture's own small folder lacks
     play = PlayState{};
-    setDataFolder(generated().string());
+    setDataFolder(dataPack());
     ASSERT_EQ(startup(window, input.keyState), 1);
     resizeViewport(1024, 768);
   }
 
-  void loadStartLevel() { ASSERT_TRUE(loadMap((generated() / "buz1a.las").string())); }
+  void loadStartLevel() { ASSERT_TRUE(loadMap(startLevelFile())); }
 
   // A point inside each menu item's outline, found from the program's own hit areas.
   static std::vector<ScreenPoint> itemPoints() {

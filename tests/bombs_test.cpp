@@ -15,6 +15,7 @@
 #include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "audio/sound.h"
+#include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/play_state.h"
@@ -556,23 +557,17 @@ TEST_F(BombTest, FirePointsDrawAsOrangeSprites) {
   EXPECT_FALSE(glIsEnabled(GL_POINT_SPRITE_ARB));
 }
 
-// The data folder the build generates, and its start level.
-std::filesystem::path generated() {
-  return std::filesystem::path(std::getenv("BLASTWICK_BINARY_DIR")) / "data";
-}
-std::filesystem::path startLevel() { return generated() / "buz1a.las"; }
-
 // The generated start level with the generated textures and models, loaded as NEW GAME loads it.
 class GeneratedLevel : public BombTest {
  protected:
   void SetUp() override {
     BombTest::SetUp();
-    if (!std::filesystem::exists(startLevel())) GTEST_SKIP() << "this build made no maps";
+    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
     shutdown();
-    setDataFolder(generated().string());
+    setDataFolder(dataPack());
     ASSERT_EQ(startup(window, input.keyState), 1);
     enterPlay();
-    ASSERT_TRUE(loadMap(startLevel().string()));
+    ASSERT_TRUE(loadMap(startLevelFile()));
   }
 
   bool openFloor(int x, int z) {
@@ -636,15 +631,17 @@ TEST_F(GeneratedLevel, BombBesideAnExplodableBoxBlowsItAway) {
   EXPECT_GT(difference, 40) << "the box no longer shows where it stood";
 }
 
-// The menu's attract scene on the generated start level: the player walks to cell x 2, drops
-// its bomb there, and the menu picture fades in while that bomb's fire grows.
+// The menu's attract scene on the generated start level, through the real frame: the player
+// walks from its start west of cell x 2, drops its bomb there, and the menu picture fades in
+// while that bomb's fire grows.
 class AttractBomb : public PlayTest {};
 
 TEST_F(AttractBomb, MenuFadesInWhileTheBombBurns) {
-  if (!std::filesystem::exists(startLevel())) GTEST_SKIP() << "this build made no maps";
-  setDataFolder(generated().string());
-  ASSERT_TRUE(loadMap(startLevel().string()));
+  if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
+  setDataFolder(dataPack());
+  ASSERT_TRUE(loadMap(startLevelFile()));
   ASSERT_EQ(play.menuActive, 1);
+  EXPECT_LT(cellOf(mymd2.position.x()), 2) << "the start lies west of the bomb cell";
   int droppedAt = -1;
   int n = 0;
   for (; n < 2000 && play.menuFade == 0.0f; ++n) {

@@ -622,6 +622,66 @@ TEST_F(BoxFacesTest, FacesRepeatTheirTexturesAsTheBoxIsLarge) {
   }
 }
 
+// The same box seen straight on, four pixels to a unit: the texel under a few points of three
+// faces, worked out by hand from the face's texture coordinates and the repeats (2, -1, 3). The
+// box spans x 40..120, y 0.05..80, z -40..80; a texel of the 4 x 4 pattern covers 10 units.
+TEST_F(BoxFacesTest, RepeatedTexturesPutTheExpectedTexelAtKnownPoints) {
+  Box box;
+  box.x = 40;
+  box.y = 0;
+  box.z = -40;
+  box.UzunX = 80;
+  box.UzunY = 80;
+  box.UzunZ = 120;
+  box.texRepeat[0] = 2;
+  box.texRepeat[1] = -1;
+  box.texRepeat[2] = 3;
+  computeCorners(box);
+  for (int f = 0; f < 6; ++f) {
+    res.textureTable[40 + f] = patternTexture(static_cast<unsigned char>(f * 40));
+    box.faceTextures[f] = 40 + f;
+  }
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-128, 128, -96, 96, 1, 1000);
+  glMatrixMode(GL_MODELVIEW);
+
+  struct Point {
+    float across, up;  // world coordinates along the screen's right and up
+    int column, row;   // texel of the pattern
+  };
+  const struct {
+    int face;
+    Vector3 eye, at, up;
+    float centreAcross, centreUp, acrossSign;
+    std::vector<Point> points;
+  } views[] = {
+      // Face 0 (z = -40), seen from -z: s = (120 - x) / 40 runs from 0 to 2 left to right as
+      // seen, t = 1 - 2 (y - 0.05) / 79.95 runs from 1 down to -1; screen right is -x.
+      {0, vec3(80, 40, -140), vec3(80, 40, -40), vec3(0, 1, 0), 80, 40, -1,
+       {{45, 5, 3, 3}, {55, 15, 2, 2}, {65, 25, 1, 1}, {75, 35, 0, 0}, {85, 45, 3, 3},
+        {115, 65, 0, 1}}},
+      // Face 3 (x = 40), seen from -x: s = (z + 40) / 40 runs to 3, t as on face 0; right is +z.
+      {3, vec3(-60, 40, 20), vec3(40, 40, 20), vec3(0, 1, 0), 20, 40, 1,
+       {{-35, 5, 0, 3}, {15, 15, 1, 2}, {65, 35, 2, 0}, {75, 45, 3, 3}}},
+      // Face 2 (the top), seen from above with -z up: s = (x - 40) / 40, t = (z + 40) / 40.
+      {2, vec3(80, 200, 20), vec3(80, 0, 20), vec3(0, 0, -1), 80, -20, 1,
+       {{45, -75, 0, 3}, {55, -45, 1, 0}, {95, -55, 1, 1}, {115, 35, 3, 0}}},
+  };
+  for (const auto& v : views) {
+    look(v.eye, v.at, v.up);
+    drawBoxFaces(box);
+    for (const Point& p : v.points) {
+      const int x = static_cast<int>(512 + v.acrossSign * (p.across - v.centreAcross) * 4);
+      const int y = static_cast<int>(384 - (p.up - v.centreUp) * 4);
+      const int i = p.row * 4 + p.column;
+      EXPECT_TRUE(isColour(pixel(x, y), v.face * 40 + i * 8, 255 - i * 15, i * 16))
+          << "face " << v.face << " at " << p.across << ", " << p.up << ": expected texel "
+          << p.column << ", " << p.row;
+    }
+  }
+}
+
 // A picture whose quarters differ, its first row (the top, as image files store it) first:
 // red top left, green top right, blue bottom left, white bottom right.
 GLuint readingTexture() {

@@ -26,8 +26,10 @@
 #include "assets/math.h"
 #include "assets/object_def.h"
 #include "assets/textures.h"
+#include "data_pack.h"
 #include "gl_test.h"
 #include "platform/data_folder.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -35,23 +37,11 @@ namespace {
 
 const char* kRoot = "C:\\zarvoni\\";
 
-// The build tree: from the environment when ctest gives it, else the folder above this test
-// program's own.
-fs::path binaryDir() {
-  const char* bin = std::getenv("BLASTWICK_BINARY_DIR");
-  return bin ? fs::path(bin) : fs::path(programDirectory()).parent_path();
-}
-
-// The folder the build generated, or "" when this build has no generator.
-std::string packFolder() {
-  fs::path data = binaryDir() / "data";
-  return fs::is_directory(data) ? data.string() : "";
-}
 
 class ContentPack : public GlTest {
  protected:
   void SetUp() override {
-    folder = packFolder();
+    folder = dataPack();
     if (folder.empty()) GTEST_SKIP() << "this build made no data folder";
     GlTest::SetUp();
     glx.compressedTexImage2D = reinterpret_cast<PFNGLCOMPRESSEDTEXIMAGE2DARBPROC>(
@@ -222,6 +212,18 @@ float distanceToOutline(const std::vector<Point2>& poly, Point2 q) {
   return best;
 }
 
+// Even-odd rule: a ray towards +x crosses the outline's edges an odd number of times.
+bool insidePolygon(const std::vector<Point2>& poly, Point2 q) {
+  bool inside = false;
+  for (size_t i = 1; i < poly.size(); ++i) {
+    const Point2 a = poly[i - 1], b = poly[i];
+    if ((a.y > q.y) != (b.y > q.y) && q.x < a.x + (q.y - a.y) / (b.y - a.y) * (b.x - a.x)) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
 float luminance(const unsigned char* c) { return 0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2]; }
 
 // Which outline a texel lies in (-1: none), and whether it is clear of every outline's edge.
@@ -232,7 +234,7 @@ int outlineAt(const Picture& p, int x, int y, bool& clear, float margin) {
   for (size_t i = 0; i < outlines().size(); ++i) {
     const std::vector<Point2>& poly = outlines()[i].points;
     if (distanceToOutline(poly, s) < margin) clear = false;
-    if (pointInOutline(poly.data(), static_cast<int>(poly.size()), s.x, s.y)) found = static_cast<int>(i);
+    if (insidePolygon(poly, s)) found = static_cast<int>(i);
   }
   return found;
 }
@@ -327,11 +329,14 @@ TEST_F(ContentPack, KeypadKeysLieUnderTheirButtons) {
   auto isKey = [](const unsigned char* c) {
     return c[3] == 255 && (0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2] > 150 || (c[0] > 170 && c[1] < 110));
   };
-  setKeypadButtons();
+  // The buttons' screen rectangles: 1 to 9 in three rows, then 0 and delete.
+  const float buttons[11][4] = {
+      {378, 396, 598, 625}, {402, 420, 598, 625}, {428, 445, 598, 625}, {378, 396, 635, 662},
+      {402, 422, 635, 662}, {429, 447, 635, 662}, {378, 396, 674, 700}, {402, 422, 674, 700},
+      {429, 447, 674, 700}, {402, 422, 708, 736}, {429, 447, 708, 736}};
   for (int b = 0; b < 11; ++b) {
     SCOPED_TRACE(b);
-    const Point2* r = input.keypadButtons[b].points;  // (x0, y0), (x0, y1), (x1, y1), (x1, y0)
-    float x0 = r[0].x, y0 = r[0].y, x1 = r[2].x, y1 = r[2].y;
+    const float x0 = buttons[b][0], x1 = buttons[b][1], y0 = buttons[b][2], y1 = buttons[b][3];
     int inside = 0, insideKey = 0, around = 0, aroundKey = 0;
     for (float y = y0 - 6; y <= y1 + 6; y += 1)
       for (float x = x0 - 6; x <= x1 + 6; x += 1) {
@@ -536,14 +541,14 @@ std::map<std::string, std::vector<char>> readTree(const std::string& root) {
 }
 
 TEST(ContentGenerator, TwoRunsGiveTheSameBytesUnderFortyMegabytes) {
-  std::string folder = packFolder();
-  if (folder.empty()) GTEST_SKIP() << "this build made no data folder";
-  fs::path tool = binaryDir() / "blastwick-content";
-  fs::path again = fs::temp_directory_path() / ("blastwick-content-" + std::to_string(::getpid()));
-  fs::remove_all(again);
-  ASSERT_EQ(std::system((tool.string() + " " + again.string()).c_str()), 0);
-  std::map<std::string, std::vector<char>> first = readTree(folder), second = readTree(again.string());
-  fs::remove_all(again);
+  std::string folder = dataPack();
+  fs::path tool = fs::path(binaryFolder()) / "blastwick-content";
+  if (folder.empty() || !fs::exists(tool)) {
+    GTEST_SKIP() << "the generator is built with the programs";
+  }
+  const TempDir again;
+  ASSERT_EQ(std::system((tool.string() + " " + again.path()).c_str()), 0);
+  std::map<std::string, std::vector<char>> first = readTree(folder), second = readTree(again.path());
   // The maps beside the pack are the level generator's.
   for (auto it = first.begin(); it != first.end();) {
     it = fs::path(it->first).extension() == ".las" ? first.erase(it) : std::next(it);
@@ -559,16 +564,16 @@ TEST(ContentGenerator, TwoRunsGiveTheSameBytesUnderFortyMegabytes) {
 }
 
 TEST(ContentGenerator, PreviewDrawsEveryFileWithoutAMessage) {
-  std::string folder = packFolder();
+  std::string folder = dataPack();
   if (folder.empty()) GTEST_SKIP() << "this build made no data folder";
-  fs::path tool = binaryDir() / "blastwick-preview";
-  fs::path sheet = fs::temp_directory_path() / ("blastwick-preview-" + std::to_string(::getpid()) + ".png");
+  fs::path tool = fs::path(binaryFolder()) / "blastwick-preview";
+  const TempDir out;
+  const fs::path sheet = fs::path(out.path()) / "sheet.png";
   ASSERT_EQ(std::system((tool.string() + " " + sheet.string() + " " + folder).c_str()), 0);
   std::ifstream f(sheet, std::ios::binary);
   std::vector<unsigned char> head(24);
   f.read(reinterpret_cast<char*>(head.data()), 24);
-  fs::remove(sheet);
-  EXPECT_TRUE(fs::remove(sheet.string().substr(0, sheet.string().size() - 4) + "_models.png"));  // the model sheet
+  EXPECT_TRUE(fs::exists(fs::path(out.path()) / "sheet_models.png"));  // the model sheet
   ASSERT_TRUE(f);
   EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
   // Eight tiles across; at least two pages of six rows for the hundred and more files.

@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/creatures.h"
@@ -19,20 +20,16 @@
 
 namespace {
 
-std::filesystem::path generated() {
-  return std::filesystem::path(std::getenv("BLASTWICK_BINARY_DIR")) / "data";
-}
-
 class StartLevelCreatures : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    if (!std::filesystem::exists(generated() / "buz1a.las")) GTEST_SKIP() << "this build made no maps";
+    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
     shutdown();
-    setDataFolder(generated().string());
+    setDataFolder(dataPack());
     ASSERT_EQ(startup(window, input.keyState), 1);
     enterPlay();
-    ASSERT_TRUE(loadMap((generated() / "buz1a.las").string()));
+    ASSERT_TRUE(loadMap(startLevelFile()));
     play.editorActive = 0;
   }
 

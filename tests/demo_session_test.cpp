@@ -12,6 +12,7 @@
 
 #include "app/demo_session.h"
 #include "app/shell.h"
+#include "data_pack.h"
 #include "game/state_dump.h"
 #include "platform/data_folder.h"
 #include "platform/demo_file.h"
@@ -31,13 +32,11 @@ std::string readText(const std::string& path) {
   return s.str();
 }
 
-std::string binaryDir() { return std::getenv("BLASTWICK_BINARY_DIR"); }
-
 class DemoSession : public ::testing::Test {
  protected:
   GameRun game(const std::string& data, const std::string& args) {
     const std::string err = dir.path() + "/stderr";
-    const std::string command = binaryDir() + "/tests/blastwick_scripted_game '" + data + "' " +
+    const std::string command = binaryFolder() + "/tests/blastwick_scripted_game '" + data + "' " +
                                 args + " 2>'" + err + "'";
     GameRun run;
     FILE* p = popen(command.c_str(), "r");
@@ -53,10 +52,7 @@ class DemoSession : public ::testing::Test {
   std::string file(const char* name) const { return dir.path() + "/" + name; }
 
   // The generated data folder with the start level, or "" when this build made none.
-  static std::string generated() {
-    const std::filesystem::path data = std::filesystem::path(binaryDir()) / "data";
-    return std::filesystem::exists(data / "buz1a.las") ? data.string() : "";
-  }
+  static std::string generated() { return startLevelFile().empty() ? "" : dataPack(); }
 
   TempDir dir;
 };

@@ -1,5 +1,7 @@
 // The entry and its message loop on the scripted platform: questions, windows, frames, pacing.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/entry.h"
 #include "app/pacing.h"
@@ -173,6 +175,22 @@ TEST(Options, Table) {
     EXPECT_EQ(o.fps, c.fps);
     EXPECT_EQ(o.windowed, c.windowed);
     EXPECT_EQ(o.help, c.help);
+  }
+}
+
+// A --data folder that does not exist ends the program before any window, with the folder
+// named on the terminal and exit code 2; a file given as the folder is refused the same way.
+TEST(ProgramStart, DataOptionPointingNowhereExitsWithTwo) {
+  TempDir dir;
+  const std::string file = dir.write("not-a-folder", "x");
+  for (const std::string& folder : {dir.path() + "/nowhere", file}) {
+    std::vector<char*> argv = {const_cast<char*>("blastwick"), const_cast<char*>("--data"),
+                               const_cast<char*>(folder.c_str())};
+    ::testing::internal::CaptureStderr();
+    const int status = runProgram(static_cast<int>(argv.size()), argv.data(), kBlastwick);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2) << folder;
+    EXPECT_NE(said.find("data folder '" + folder + "' does not exist"), std::string::npos) << said;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "app/window_procedure.h"
 #include "assets/camera.h"
+#include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/buzzy.h"
@@ -27,10 +28,6 @@
 #include "temp_dir.h"
 
 namespace {
-
-std::filesystem::path generated() {
-  return std::filesystem::path(std::getenv("BLASTWICK_BINARY_DIR")) / "data";
-}
 
 // A texture of one colour, sampled without mipmaps.
 GLuint colourTexture(unsigned char r, unsigned char g, unsigned char b) {
@@ -94,9 +91,9 @@ class FirstMinutes : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    if (!std::filesystem::exists(generated() / "buz1a.las")) GTEST_SKIP() << "this build made no maps";
+    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
     shutdown();
-    setDataFolder(generated().string());
+    setDataFolder(dataPack());
     ASSERT_EQ(startup(window, input.keyState), 1);
     resizeViewport(1024, 768);
   }
@@ -280,7 +277,7 @@ TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   buzzy.inPlay[0] = 1;
 
   os.fileChoice = FileChoice::Chosen;
-  os.chosenPath = (generated() / "buz1a.las").string();
+  os.chosenPath = startLevelFile();
   os.press(vk::function(1));
   frame();
   EXPECT_EQ(burningCells(), 0);
@@ -328,11 +325,11 @@ TEST_F(FirstMinutes, PackMissingOneTextureShowsOnlyThatTexturesMessage) {
   namespace fs = std::filesystem;
   TempDir pack;
   const fs::path root(pack.path());
-  for (const fs::directory_entry& e : fs::directory_iterator(generated())) {
+  for (const fs::directory_entry& e : fs::directory_iterator(dataPack())) {
     if (e.path().filename() != "DATA") fs::create_symlink(e.path(), root / e.path().filename());
   }
   fs::create_directory(root / "DATA");
-  for (const fs::directory_entry& e : fs::directory_iterator(generated() / "DATA")) {
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::path(dataPack()) / "DATA")) {
     if (e.path().filename() != "gold.dds") fs::create_symlink(e.path(), root / "DATA" / e.path().filename());
   }
   os.boxes.clear();

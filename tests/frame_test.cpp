@@ -2,6 +2,9 @@
 // window, the start of a new game, and the GL state the frame leaves behind.
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
 #include "app/window_procedure.h"
@@ -115,19 +118,24 @@ TEST_F(FrameTest, AttractWalkDropsItsBombAtCellTwo) {
   EXPECT_EQ(sentKeys.size(), 1u) << "only the menu walks on its own";
 }
 
+// Fifteen-bit values over 32767, drawn afresh each frame: over fifty frames they are whole
+// steps of 1 / 32767 and spread over most of the unit range.
 TEST_F(FrameTest, FrameRandomsAreFreshUnitValues) {
-  frame();
-  const float first = play.frameRandom1;
-  bool changed = false;
-  for (int i = 0; i < 5; ++i) {
+  std::set<float> seen;
+  float low = 1, high = 0;
+  for (int i = 0; i < 50; ++i) {
     frame();
     for (float r : {play.frameRandom1, play.frameRandom2}) {
-      EXPECT_GE(r, 0.0f);
-      EXPECT_LE(r, 1.0f);
+      const float steps = r * 32767.0f;
+      EXPECT_NEAR(steps, std::round(steps), 1e-2) << r;
+      seen.insert(r);
+      low = std::min(low, r);
+      high = std::max(high, r);
     }
-    changed = changed || play.frameRandom1 != first;
   }
-  EXPECT_TRUE(changed);
+  EXPECT_GT(seen.size(), 90u);
+  EXPECT_LT(low, 0.2f);
+  EXPECT_GT(high, 0.8f);
 }
 
 TEST_F(FrameTest, FrameLeavesTheProjectionAndDepthTestAsItFoundThem) {

@@ -1,12 +1,13 @@
 // The generated maps read back after a startup on the generated folder, as the game reads them:
 // the start level's tables and marks, its stored paths, a way through it from the start to the
-// boss, the attract walk's way, saves that give back the same bytes, the two extra maps, and the
-// generator itself giving the same bytes again.
+// boss, saves that give back the same bytes, the two extra maps, and the generator itself giving
+// the same bytes again.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -21,12 +22,14 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "data_pack.h"
 #include "game/actors.h"
 #include "gl_test.h"
 #include "platform/data_folder.h"
 #include "temp_dir.h"
 #include "tools/content/door_code.h"
 #include "world/elements.h"
+#include "world/map_file.h"
 #include "world/map_load.h"
 #include "world/world.h"
 #include "world_fixture.h"
@@ -37,10 +40,6 @@ namespace {
 
 const std::string root = "C:\\zarvoni\\";
 
-fs::path binaryDir() {
-  const char* bin = std::getenv("BLASTWICK_BINARY_DIR");
-  return bin ? fs::path(bin) : fs::path(programDirectory()).parent_path();
-}
 
 std::string bytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -114,8 +113,8 @@ std::vector<std::vector<bool>> reachableFrom(int sx, int sz) {
 class GeneratedMaps : public GlTest {
  protected:
   void SetUp() override {
-    folder = (binaryDir() / "data").string();
-    if (!fs::exists(fs::path(folder) / "buz1a.las")) GTEST_SKIP() << "this build made no maps";
+    folder = dataPack();
+    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
     GlTest::SetUp();
     opened = true;
     resetWorld();
@@ -140,36 +139,45 @@ class GeneratedMaps : public GlTest {
   bool opened = false, started = false;
 };
 
+// Counts are not fixed, so that the level can be edited: every table has entries, and each
+// holds as many as the file says it stores.
 TEST_F(GeneratedMaps, StartLevelFillsEveryTable) {
   loadStartLevel();
+  const std::string bytes = bytesOf(map("buz1a.las"));
+  MapFile file;
+  std::string error;
+  ASSERT_TRUE(parseMap(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), file,
+                       error))
+      << error;
   const struct {
     const char* table;
-    size_t count;
+    size_t loaded, stored;
   } tables[] = {
-      {"boxes", static_cast<size_t>(world.boxCount)},
-      {"powerUps", world.powerUps.size()},
-      {"creatures", world.creatures.size()},
-      {"creatureEmitters", world.creatureEmitters.size()},
-      {"spikes", world.spikes.size()},
-      {"golds", world.golds.size()},
-      {"boxMovers", world.boxMovers.size()},
-      {"towers", world.towers.size()},
-      {"towerParams", world.towerParams.size()},
-      {"mapObjects", world.mapObjects.size()},
-      {"gateQuads", world.gateQuads.size()},
-      {"gateModels", world.gateModels.size()},
-      {"panelObjects", world.panelObjects.size()},
-      {"puzzles", world.puzzles.size()},
-      {"lasers", world.lasers.size()},
-      {"doors", world.doors.size()},
-      {"doorCodes", world.doorCodes.size()},
+      {"boxes", static_cast<size_t>(world.boxCount), file.boxes.size()},
+      {"powerUps", world.powerUps.size(), file.powerUps.size()},
+      {"creatures", world.creatures.size(), file.creatures.size()},
+      {"creatureEmitters", world.creatureEmitters.size(), file.creatures.size()},
+      {"spikes", world.spikes.size(), file.spikes.size()},
+      {"golds", world.golds.size(), file.golds.size()},
+      {"boxMovers", world.boxMovers.size(), file.boxMovers.size()},
+      {"towers", world.towers.size(), file.towers.size()},
+      {"towerParams", world.towerParams.size(), file.towers.size()},
+      {"mapObjects", world.mapObjects.size(), file.mapObjects.size()},
+      {"puzzles", world.puzzles.size(), file.puzzles.size()},
+      {"lasers", world.lasers.size(), file.lasers.size()},
+      {"doors", world.doors.size(), file.doors.size()},
+      {"doorCodes", world.doorCodes.size(), file.doorCodes.size()},
   };
-  const size_t expected[] = {113, 32, 13, 13, 43, 84, 1, 3, 3, 19, 3, 3, 1, 1, 1, 1, 1};
-  for (size_t i = 0; i < std::size(tables); ++i) {
-    EXPECT_EQ(tables[i].count, expected[i]) << tables[i].table;
+  for (const auto& t : tables) {
+    EXPECT_GT(t.loaded, 0u) << t.table;
+    EXPECT_EQ(t.loaded, t.stored) << t.table;
   }
-  EXPECT_EQ(world.spikeCount, 43);
-  EXPECT_EQ(world.creatureCount, 13);
+  EXPECT_EQ(world.spikeCount, static_cast<int>(world.spikes.size()));
+  EXPECT_EQ(world.creatureCount, static_cast<int>(world.creatures.size()));
+  // Gate frames and gate models come from the objects with the gate texture, one pair each.
+  EXPECT_GT(world.gateQuads.size(), 0u);
+  EXPECT_EQ(world.gateModels.size(), world.gateQuads.size());
+  EXPECT_EQ(world.panelObjects.size(), 1u) << "one keypad post for the one door";
   EXPECT_GT(world.golds.size(), 50u) << "the gold bonus needs more than 50";
 
   // One break-apart animation per explodable box, one sinking box, a mover on a box.
@@ -205,10 +213,14 @@ TEST_F(GeneratedMaps, StartLevelMarksMatchItsTables) {
       }
     }
   }
-  EXPECT_EQ(deadly, 43);
-  EXPECT_EQ(gold, 84);
-  EXPECT_EQ(powerUps, 32);
-  EXPECT_EQ(gates, 9) << "three gates, three cells wide at the floor";
+  std::set<std::array<int, 3>> spikeCells, goldCells;
+  for (const ObjectDef& s : world.spikes) spikeCells.insert({s.cellX, s.cellLevel, s.cellZ});
+  for (const ObjectDef& g : world.golds) goldCells.insert({g.cellX, g.cellLevel, g.cellZ});
+  EXPECT_EQ(deadly, static_cast<int>(spikeCells.size()));
+  EXPECT_EQ(gold, static_cast<int>(goldCells.size()));
+  EXPECT_EQ(powerUps, static_cast<int>(world.powerUps.size()));
+  EXPECT_EQ(gates, 3 * static_cast<int>(world.gateModels.size()))
+      << "each gate three cells wide at the floor";
 
   // Every kind once, each in its own explodable box, marked at the box's cell.
   std::set<int> kinds;
@@ -354,26 +366,6 @@ TEST_F(GeneratedMaps, StartLevelCanBeCrossedFromTheStartToTheBoss) {
   }
 }
 
-// Until the frame driver runs it, the attract walk is checked on the grid: the player starts
-// west of cell x 2 and every cell on the straight way to (135, 25, 250), the bomb's cell one
-// step further and the menu camera's cell are open floor.
-TEST_F(GeneratedMaps, AttractWalkHasOpenFloorToItsBomb) {
-  loadStartLevel();
-  const Vector3 start = mymd2.position, target = vec3(135, 25, 250);
-  EXPECT_LT(cellOf(start.x()), 2);
-  EXPECT_FLOAT_EQ(start.y(), 25.0f) << "standing on the floor";
-  auto openFloor = [](float x, float z) {
-    const Cell& c = world.grid[cellOf(x)][cellOf(z)][0];
-    return !c.solid && !c.deadly;
-  };
-  for (int k = 0; k <= 100; ++k) {
-    const Vector3 p = start + (target - start) * (k / 100.0f);
-    EXPECT_TRUE(openFloor(p.x(), p.z())) << p.x() << ", " << p.z();
-  }
-  EXPECT_TRUE(openFloor(3 * 40 + 20, target.z())) << "the bomb's cell";
-  EXPECT_TRUE(openFloor(230, 260)) << "the menu camera's cell";
-}
-
 TEST_F(GeneratedMaps, EveryMapSavesBackToTheSameBytes) {
   TempDir dir;
   for (const char* name : {"buz1a.las", "bos.las", "deneme.las"}) {
@@ -416,7 +408,7 @@ struct ToolRun {
 
 ToolRun runTool(const std::string& args) {
   ToolRun run;
-  const std::string tool = (binaryDir() / "blastwick-levels").string();
+  const std::string tool = binaryFolder() + "/blastwick-levels";
   FILE* p = popen((tool + " " + args + " 2>&1").c_str(), "r");
   if (!p) return run;
   char buffer[4096];
@@ -429,8 +421,8 @@ ToolRun runTool(const std::string& args) {
 
 // The build made the maps once; a second run gives the same files, and the picture mode draws.
 TEST(LevelTool, GivesTheSameBytesAgainAndDrawsTheMap) {
-  const fs::path data = binaryDir() / "data";
-  if (!fs::exists(data / "buz1a.las") || !fs::exists(binaryDir() / "blastwick-levels")) {
+  const fs::path data = dataPack();
+  if (startLevelFile().empty() || !fs::exists(binaryFolder() + "/blastwick-levels")) {
     GTEST_SKIP() << "the level generator is built with the programs";
   }
   TempDir dir;

@@ -81,5 +81,24 @@ TEST(Trig, TablesAreWholeDegrees) {
   EXPECT_FLOAT_EQ(sinTable[0], 0.0f);
   EXPECT_FLOAT_EQ(sinTable[90], 1.0f);
   EXPECT_NEAR(cosTable[180], -1.0f, 1e-6);
-  EXPECT_FLOAT_EQ(cosTable[360], std::cos(360.0f / 57.29578f));
+  EXPECT_NEAR(cosTable[360], 1.0f, 1e-6);
+  EXPECT_NEAR(sinTable[30], 0.5f, 1e-6);
+  EXPECT_NEAR(sinTable[270], -1.0f, 1e-6);
+  EXPECT_NEAR(cosTable[60], 0.5f, 1e-6);
+}
+
+// The bit trick worked out on the number itself: for v = m * 2^e with 1 <= m < 2, the result is
+// (1 + (m - 1) / 2) * 2^(e / 2) for even e and (1.5 + (m - 1) / 2) * 2^((e - 1) / 2) for odd e.
+// Whole numbers and their quarters keep the mantissa's last bit clear, so no rounding enters.
+TEST(ApproxSqrt, HalvesTheExponentAndTheMantissaOffset) {
+  for (int n = 1; n <= 5000; ++n) {
+    for (float v : {static_cast<float>(n), n / 4.0f}) {
+      int e = 0;
+      const double m = 2 * std::frexp(static_cast<double>(v), &e);  // frexp gives 0.5 <= m < 1
+      --e;
+      const int half = e >= 0 ? e / 2 : -((-e + 1) / 2);  // rounded down
+      const double mantissa = (e - 2 * half == 0 ? 1.0 : 1.5) + (m - 1) / 2;
+      EXPECT_EQ(approxSqrt(v), static_cast<float>(std::ldexp(mantissa, half))) << v;
+    }
+  }
 }

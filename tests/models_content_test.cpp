@@ -16,6 +16,7 @@
 #include "assets/gl_extensions.h"
 #include "assets/md2_model.h"
 #include "assets/textures.h"
+#include "data_pack.h"
 #include "gl_test.h"
 #include "platform/data_folder.h"
 
@@ -25,11 +26,6 @@ namespace {
 
 const char* kRoot = "C:\\zarvoni\\";
 
-std::string packFolder() {
-  const char* bin = std::getenv("BLASTWICK_BINARY_DIR");
-  fs::path base = bin ? fs::path(bin) : fs::path(programDirectory()).parent_path();
-  return fs::is_directory(base / "data") ? (base / "data").string() : "";
-}
 
 struct Box3 {
   float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
@@ -49,7 +45,10 @@ Box3 boundsAt(const std::vector<Vector3>& frame, int aci) {
 
 float largestMove(const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
   float most = 0;
-  for (size_t i = 0; i < a.size(); ++i) most = std::max(most, distance(a[i], b[i]));
+  for (size_t i = 0; i < a.size(); ++i) {
+    const Vector3 d = a[i] - b[i];
+    most = std::max(most, std::sqrt(d.x() * d.x() + d.y() * d.y() + d.z() * d.z()));
+  }
   return most;
 }
 
@@ -87,6 +86,7 @@ struct ModelCase {
   const char* path;
   const char* skin;
   std::vector<AnimRange> ranges;
+  int keptFrames;   // the frames the ranges keep, one in two ranges counted twice
   int fileFrames;   // at least
   Room room;
   bool figure;      // stands on its feet
@@ -100,16 +100,16 @@ const std::vector<AnimRange> kBossEditorRanges = {{0, 17}, {17, 34}, {70, 80}};
 
 std::vector<ModelCase> modelCases() {
   std::vector<ModelCase> cases = {
-      {"player", "MD2s\\spiff\\tris.md2", "DATA\\ctf_b.dds", kPlayerRanges, 72, kCell, true, -1},
-      {"laser gun", "MD2s\\spiff\\weapon.md2", "DATA\\ctf_r.dds", kPlayerRanges, 72, kCell, false, -1},
-      {"machine gun", "MD2s\\spiff\\w_machinegun.md2", "DATA\\ctf_r.dds", kPlayerRanges, 72, kCell, false, -1},
-      {"boss from a map", "MD2s\\deneme.md2", "DATA\\knight.dds", kBossMapRanges, 81, kBossCell, true, 2},
-      {"boss placed in the editor", "MD2s\\deneme.md2", "DATA\\knight.dds", kBossEditorRanges, 81, kBossCell, true, 2},
-      {"sword", "MD2s\\kilic.md2", "DATA\\rhino.dds", kBossMapRanges, 81, kBossReach, false, -1},
-      {"bomb", "MD2s\\bomb2.md2", "DATA\\bomb.dds", {{0, 6}}, 7, kBombCell, true, -1},
-      {"door", "MD2s\\denemekapi.md2", "DATA\\denemekapi.dds", {{0, 16}}, 17, kDoorCell, false, -1},
-      {"warp gate", "MD2s\\Kapipatla.md2", "DATA\\kapi.dds", {{0, 12}}, 13, kGateCells, false, -1},
-      {"box break", "MD2s\\BoxExplode2.md2", "DATA\\crate.dds", {{0, 10}}, 11, kBoxCell, false, -1},
+      {"player", "MD2s\\spiff\\tris.md2", "DATA\\ctf_b.dds", kPlayerRanges, 60, 72, kCell, true, -1},
+      {"laser gun", "MD2s\\spiff\\weapon.md2", "DATA\\ctf_r.dds", kPlayerRanges, 60, 72, kCell, false, -1},
+      {"machine gun", "MD2s\\spiff\\w_machinegun.md2", "DATA\\ctf_r.dds", kPlayerRanges, 60, 72, kCell, false, -1},
+      {"boss from a map", "MD2s\\deneme.md2", "DATA\\knight.dds", kBossMapRanges, 47, 81, kBossCell, true, 2},
+      {"boss placed in the editor", "MD2s\\deneme.md2", "DATA\\knight.dds", kBossEditorRanges, 47, 81, kBossCell, true, 2},
+      {"sword", "MD2s\\kilic.md2", "DATA\\rhino.dds", kBossMapRanges, 47, 81, kBossReach, false, -1},
+      {"bomb", "MD2s\\bomb2.md2", "DATA\\bomb.dds", {{0, 6}}, 7, 7, kBombCell, true, -1},
+      {"door", "MD2s\\denemekapi.md2", "DATA\\denemekapi.dds", {{0, 16}}, 17, 17, kDoorCell, false, -1},
+      {"warp gate", "MD2s\\Kapipatla.md2", "DATA\\kapi.dds", {{0, 12}}, 13, 13, kGateCells, false, -1},
+      {"box break", "MD2s\\BoxExplode2.md2", "DATA\\crate.dds", {{0, 10}}, 11, 11, kBoxCell, false, -1},
   };
   const char* creatures[][2] = {
       {"MD2s\\madpear\\tris.md2", "DATA\\dark.dds"},   {"MD2s\\alien2\\tris.md2", "DATA\\alien2.dds"},
@@ -119,7 +119,7 @@ std::vector<ModelCase> modelCases() {
       {"MD2s\\tentacle\\tris.md2", "DATA\\tentacle.dds"}, {"MD2s\\unit00\\tris.md2", "DATA\\unit00.dds"},
       {"MD2s\\Rhino\\tris.md2", "DATA\\rhino.dds"},
   };
-  for (const auto& c : creatures) cases.push_back({c[0], c[0], c[1], kCreatureRanges, 184, kCell, true, 2});
+  for (const auto& c : creatures) cases.push_back({c[0], c[0], c[1], kCreatureRanges, 23, 184, kCell, true, 2});
   return cases;
 }
 
@@ -133,7 +133,7 @@ ModelCase caseNamed(const std::string& name) {
 class ModelPack : public GlTest {
  protected:
   void SetUp() override {
-    folder = packFolder();
+    folder = dataPack();
     if (folder.empty()) GTEST_SKIP() << "this build made no data folder";
     GlTest::SetUp();
     glx.compressedTexImage2D = reinterpret_cast<PFNGLCOMPRESSEDTEXIMAGE2DARBPROC>(
@@ -161,9 +161,7 @@ TEST_F(ModelPack, EveryModelLoadsWithItsRangesAndFitsItsSkin) {
     Md2Model m;
     ASSERT_TRUE(load(m, c));
     EXPECT_TRUE(os.boxes.empty()) << os.boxes.front().text;
-    int kept = 0;
-    for (const AnimRange& r : c.ranges) kept += r.last - r.first + 1;
-    EXPECT_EQ(m.keptFrameCount, kept);
+    EXPECT_EQ(m.keptFrameCount, c.keptFrames);
     EXPECT_GE(m.fileFrameCount, c.fileFrames);
     EXPECT_GE(m.triangleCount, 40);
     EXPECT_LE(m.triangleCount, 800);  // a few hundred, far from the loader's 2730

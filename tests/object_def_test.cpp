@@ -13,35 +13,14 @@
 #include "assets/object_def.h"
 #include "gl_test.h"
 #include "platform/data_folder.h"
+#include "temp_dir.h"
 
 namespace {
 
-// A data folder of its own, holding the definition files a test writes.
-class DataFolder {
- public:
-  DataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "objdefXXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    setDataFolder(dir_);
-  }
-  ~DataFolder() {
-    setDataFolder("");
-    std::filesystem::remove_all(dir_);
-  }
-  // Writes `text` as `name` and returns its logical path.
-  std::string write(const std::string& name, const std::string& text) {
-    std::ofstream(std::filesystem::path(dir_) / name, std::ios::binary) << text;
-    return "C:\\zarvoni\\" + name;
-  }
-
- private:
-  std::string dir_;
-};
-
 ObjectDef loaded(const std::string& text) {
-  DataFolder data;
+  TempDataFolder data;
   ObjectDef def;
-  def.load(data.write("mesh.txt", text));
+  def.load(data.writeLogical("mesh.txt", text));
   return def;
 }
 
@@ -185,7 +164,7 @@ TEST(ObjectDefFile, LinesAreCutAt254Characters) {
 }
 
 TEST(ObjectDefFile, MissingFileGivesAnEmptyMesh) {
-  DataFolder data;
+  TempDataFolder data;
   ObjectDef def;
   def.load("C:\\zarvoni\\nowhere.txt");
   EXPECT_EQ(def.vertexCount, 0);

@@ -25,6 +25,7 @@
 #include "audio/wav_file.h"
 #include "platform/data_folder.h"
 #include "platform/scripted_platform.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -218,29 +219,34 @@ TEST(WavParser, EveryPrefixStaysInsideItsBytes) {
 
 const char* const kDataRoot = "C:\\zarvoni\\";
 
-// The table as the game's data folder lays it out on disk.
+// The documented sound table, row by row: the name the rules play the sound by, the file as
+// the data folder lays it out on disk, looping and gain.
 const struct {
+  int id;
   const char* file;
   bool looping;
   float gain;
 } kTable[kSoundCount] = {
-    {"SOUNDS/MHICCUP.WAV", false, 1.0f},    {"SOUNDS/coin.WAV", false, 1.0f},
-    {"SOUNDS/scream.WAV", false, 1.0f},     {"SOUNDS/YIPPEE.WAV", false, 1.0f},
-    {"SOUNDS/PAINYELL.WAV", false, 1.0f},   {"SOUNDS/FALLSTRS.WAV", false, 1.0f},
-    {"SOUNDS/HARDWOOD1.WAV", false, 1.0f},  {"SOUNDS/BombLarge.WAV", false, 1.0f},
-    {"SOUNDS/BombSmall.WAV", false, 1.0f},  {"SOUNDS/fire1.WAV", false, 1.0f},
-    {"SOUNDS/fire2.WAV", false, 1.0f},      {"SOUNDS/LIGHTER1.WAV", false, 1.0f},
-    {"SOUNDS/fuse.WAV", true, 1.0f},        {"SOUNDS/yaratikaci1.WAV", false, 1.0f},
-    {"MUSIC/blastwick1.WAV", true, 0.8f},   {"SOUNDS/PowerUp.WAV", false, 1.0f},
-    {"SOUNDS/16.WAV", true, 1.0f},          {"SOUNDS/lazer3.WAV", false, 1.0f},
-    {"MUSIC/BlastwickTrack01.WAV", true, 1.0f},
+    {kSoundJump, "SOUNDS/MHICCUP.WAV", false, 1.0f},
+    {kSoundCoin, "SOUNDS/coin.WAV", false, 1.0f},
+    {kSoundScream, "SOUNDS/scream.WAV", false, 1.0f},
+    {kSoundYippee, "SOUNDS/YIPPEE.WAV", false, 1.0f},
+    {kSoundPainYell, "SOUNDS/PAINYELL.WAV", false, 1.0f},
+    {kSoundFireHurt, "SOUNDS/FALLSTRS.WAV", false, 1.0f},
+    {kSoundHardwood, "SOUNDS/HARDWOOD1.WAV", false, 1.0f},
+    {kSoundBombLarge, "SOUNDS/BombLarge.WAV", false, 1.0f},
+    {kSoundBombSmall, "SOUNDS/BombSmall.WAV", false, 1.0f},
+    {kSoundFire1, "SOUNDS/fire1.WAV", false, 1.0f},
+    {kSoundFire2, "SOUNDS/fire2.WAV", false, 1.0f},
+    {kSoundLighter, "SOUNDS/LIGHTER1.WAV", false, 1.0f},
+    {kSoundFuse, "SOUNDS/fuse.WAV", true, 1.0f},
+    {kSoundCreatureHit, "SOUNDS/yaratikaci1.WAV", false, 1.0f},
+    {kSoundPlayMusic, "MUSIC/blastwick1.WAV", true, 0.8f},
+    {kSoundPowerUp, "SOUNDS/PowerUp.WAV", false, 1.0f},
+    {kSoundPlayLoop, "SOUNDS/16.WAV", true, 1.0f},
+    {kSoundLaser, "SOUNDS/lazer3.WAV", false, 1.0f},
+    {kSoundMenuMusic, "MUSIC/BlastwickTrack01.WAV", true, 1.0f},
 };
-
-std::string makeTempFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "blastwick_sound_XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 void writeFile(const std::string& path, const Bytes& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -271,30 +277,23 @@ class SoundTest : public ::testing::Test {
   void SetUp() override {
     setenv("ALSOFT_DRIVERS", "null", 0);  // ctest sets it; a hand run without a sound card too
     setPlatform(&os);
-    previousFolder_ = dataFolder();
-    folder = makeTempFolder();
-    ASSERT_FALSE(folder.empty());
-    setDataFolder(folder);
   }
   void TearDown() override {
     releaseSound();
-    setDataFolder(previousFolder_);
     setPlatform(nullptr);
-    std::filesystem::remove_all(folder);
   }
 
   // Writes the table's files; `content` may return nothing to leave a file out.
   void writeTable(const std::function<std::optional<Bytes>(int)>& content) {
     for (int k = 0; k < kSoundCount; ++k) {
-      if (std::optional<Bytes> bytes = content(k)) writeFile(folder + "/" + kTable[k].file, *bytes);
+      if (std::optional<Bytes> bytes = content(k)) {
+        writeFile(folder.path() + "/" + kTable[k].file, *bytes);
+      }
     }
   }
 
   ScriptedPlatform os;
-  std::string folder;
-
- private:
-  std::string previousFolder_;
+  TempDataFolder folder;
 };
 
 TEST_F(SoundTest, EachSoundLoadsIntoItsOwnBufferAndSource) {
@@ -304,6 +303,7 @@ TEST_F(SoundTest, EachSoundLoadsIntoItsOwnBufferAndSource) {
   EXPECT_EQ(alGetError(), AL_NO_ERROR);
   for (int k = 0; k < kSoundCount; ++k) {
     SCOPED_TRACE(kTable[k].file);
+    EXPECT_EQ(kTable[k].id, k) << "the name the rules use picks this row's file";
     const ALuint source = sound.soundSources[k];
     EXPECT_EQ(bufferSize(sound.soundBuffers[k]), (k + 1) * 20);
     ALint attached = 0, looping = -1;
@@ -497,11 +497,19 @@ std::string playIntoTheWaveWriter(const std::string& folder) {
   if (!soundStarts()) return "sound startup failed\n";
   if (!std::filesystem::exists(mixPath)) return "the wave writer did not open its file\n";
   playSound(kSoundCoin);
-  // The writer mixes in real time.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (isSoundPlaying(kSoundCoin) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the mixer's last update
+  // The writer mixes in real time. Wait, within a bound, for the source to stop, and then for
+  // the file to grow by 16 KB (about 90 ms of mix) past that point, so that the mix of the
+  // sound's end has been written whatever the machine's load.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto waitFor = [&](const std::function<bool()>& done) {
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
+  };
+  if (!waitFor([] { return !isSoundPlaying(kSoundCoin); })) return "the sound never stopped\n";
+  const uintmax_t stoppedAt = std::filesystem::file_size(mixPath);
+  if (!waitFor([&] { return std::filesystem::file_size(mixPath) >= stoppedAt + 16384; }))
+    return "the wave writer stopped writing\n";
   releaseSound();
   alutExit();  // closing the device writes the header's sizes
 
@@ -522,10 +530,11 @@ std::string playIntoTheWaveWriter(const std::string& folder) {
 }
 
 void recordTheMix() {
-  const std::string folder = makeTempFolder();
-  if (folder.empty()) finishChild("no temporary folder\n");
-  const std::string failure = playIntoTheWaveWriter(folder);
-  std::filesystem::remove_all(folder);
+  std::string failure;
+  {
+    const TempDir folder;
+    failure = playIntoTheWaveWriter(folder.path());
+  }
   finishChild(failure);
 }
 

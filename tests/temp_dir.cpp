@@ -1,8 +1,11 @@
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/data_folder.h"
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "blastwick-XXXXXX").string();
@@ -20,4 +23,16 @@ std::string TempDir::write(const std::string& relative, const std::string& bytes
   std::ofstream out(file, std::ios::binary);
   out << bytes;
   return file.string();
+}
+
+TempDataFolder::TempDataFolder() : previous_(dataFolder()) { setDataFolder(path()); }
+
+TempDataFolder::~TempDataFolder() { setDataFolder(previous_); }
+
+std::string TempDataFolder::writeLogical(const std::string& relative,
+                                         const std::string& bytes) const {
+  write(relative, bytes);
+  std::string logical = "C:\\zarvoni\\" + relative;
+  std::replace(logical.begin(), logical.end(), '/', '\\');
+  return logical;
 }

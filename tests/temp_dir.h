@@ -1,4 +1,5 @@
-// A fresh temporary folder for one test, removed with everything in it afterwards.
+// A fresh temporary folder for one test, removed with everything in it afterwards, and the same
+// folder standing as the game's data folder while it lives.
 #pragma once
 
 #include <string>
@@ -16,4 +17,18 @@ class TempDir {
 
  private:
   std::string path_;
+};
+
+// The data folder of a test; the previous one comes back afterwards.
+class TempDataFolder : public TempDir {
+ public:
+  TempDataFolder();
+  ~TempDataFolder();
+
+  // Writes a file at a '/'-separated path inside the folder ("DATA/a.dds") and returns the
+  // logical path the game reads it by ("C:\zarvoni\DATA\a.dds").
+  std::string writeLogical(const std::string& relative, const std::string& bytes) const;
+
+ private:
+  std::string previous_;
 };

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   setenv("BLASTWICK_SOURCE_DIR", BLASTWICK_SOURCE_DIR, 0);
   setenv("BLASTWICK_BINARY_DIR", BLASTWICK_BINARY_DIR, 0);
+  setenv("BLASTWICK_DATA_DIR", BLASTWICK_DATA_DIR, 0);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -13,6 +14,7 @@
 #include "assets/textures.h"
 #include "gl_test.h"
 #include "platform/data_folder.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -155,8 +157,12 @@ TEST(DdsLevels, ChainOf256By64HalvesDownToOneByOne) {
   image.format = GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
   image.mipmapCount = 9;
   image.pixels.resize(1 << 16);
-  const uint32_t expected[][2] = {{256, 64}, {128, 32}, {64, 16}, {32, 8}, {16, 4},
-                                  {8, 2},    {4, 1},    {2, 1},   {1, 1}};
+  // Width, height and bytes: 16 bytes a 4 x 4 block, a partial block counting whole.
+  const uint32_t expected[][3] = {{256, 64, 64 * 16 * 16}, {128, 32, 32 * 8 * 16},
+                                  {64, 16, 16 * 4 * 16},   {32, 8, 8 * 2 * 16},
+                                  {16, 4, 4 * 16},         {8, 2, 2 * 16},
+                                  {4, 1, 16},              {2, 1, 16},
+                                  {1, 1, 16}};
   const std::vector<DxtLevel> levels = ddsLevels(image);
   ASSERT_EQ(levels.size(), 9u);
   size_t offset = 0;
@@ -164,7 +170,7 @@ TEST(DdsLevels, ChainOf256By64HalvesDownToOneByOne) {
     EXPECT_EQ(levels[i].width, expected[i][0]) << i;
     EXPECT_EQ(levels[i].height, expected[i][1]) << i;
     EXPECT_EQ(levels[i].offset, offset) << i;
-    EXPECT_EQ(levels[i].size, dxtLevelBytes(expected[i][0], expected[i][1], 16)) << i;
+    EXPECT_EQ(levels[i].size, expected[i][2]) << i;
     offset += levels[i].size;
   }
   EXPECT_EQ(offset, 16384u + 4096 + 1024 + 256 + 64 + 32 + 16 * 3);
@@ -455,6 +461,32 @@ TEST(PictureJpeg, DecodesWhatLibjpegWroteAndRefusesTheRest) {
   EXPECT_FALSE(decodeJpeg(file.data(), 20, rgb, width, height));
 }
 
+// A header asking for more than 2^26 pixels is refused before anything is decoded; the same
+// file at its own size still decodes.
+TEST(PictureJpeg, RefusesPicturesPastTheSizeCap) {
+  const Bytes file = jpeg(8, 8, Bytes(8 * 8 * 3, 90));
+  size_t frame = 0;  // the baseline frame header: FF C0, length, precision, height, width
+  while (frame + 9 < file.size() && !(file[frame] == 0xFF && file[frame + 1] == 0xC0)) ++frame;
+  ASSERT_LT(frame + 9, file.size());
+  auto sized = [&](int w, int h) {
+    Bytes bytes = file;
+    bytes[frame + 5] = static_cast<unsigned char>(h >> 8);
+    bytes[frame + 6] = static_cast<unsigned char>(h);
+    bytes[frame + 7] = static_cast<unsigned char>(w >> 8);
+    bytes[frame + 8] = static_cast<unsigned char>(w);
+    return bytes;
+  };
+  Bytes rgb;
+  int width = 0, height = 0;
+  for (const auto& [w, h] :
+       {std::pair{8193, 8192}, std::pair{65535, 65535}, std::pair{65535, 1025}}) {
+    const Bytes big = sized(w, h);
+    EXPECT_FALSE(decodeJpeg(big.data(), big.size(), rgb, width, height)) << w << " x " << h;
+  }
+  const Bytes same = sized(8, 8);
+  EXPECT_TRUE(decodeJpeg(same.data(), same.size(), rgb, width, height));
+}
+
 // ---- loaders with a GL context and files in a temporary data folder ----
 
 class TextureLoad : public GlTest {
@@ -464,24 +496,12 @@ class TextureLoad : public GlTest {
     glx.compressedTexImage2D = reinterpret_cast<PFNGLCOMPRESSEDTEXIMAGE2DARBPROC>(
         os.glProcAddress("glCompressedTexImage2DARB"));
     ASSERT_NE(glx.compressedTexImage2D, nullptr);
-    previousFolder = dataFolder();
-    char pattern[] = "/tmp/blastwick-textures-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    std::filesystem::create_directory(folder + "/DATA");
-    setDataFolder(folder);
-  }
-  void TearDown() override {
-    setDataFolder(previousFolder);
-    std::filesystem::remove_all(folder);
-    GlTest::TearDown();
+    std::filesystem::create_directory(folder.path() + "/DATA");
   }
 
   // Writes DATA\name and returns its logical path.
   std::string write(const std::string& name, const Bytes& bytes) {
-    std::ofstream(folder + "/DATA/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return "C:\\zarvoni\\DATA\\" + name;
+    return folder.writeLogical("DATA/" + name, std::string(bytes.begin(), bytes.end()));
   }
 
   // Level `level` of a texture read back as RGBA, bottom row first; width 0 when undefined.
@@ -496,7 +516,7 @@ class TextureLoad : public GlTest {
     return rgba;
   }
 
-  std::string folder, previousFolder;
+  TempDataFolder folder;
 };
 
 TEST_F(TextureLoad, DxtChainReadsBackLevelByLevel) {
