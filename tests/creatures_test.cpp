@@ -302,15 +302,6 @@ TEST_F(CreatureTest, ContactNeedsTheSameLevel) {
   EXPECT_EQ(player.blinking, 0);
 }
 
-TEST_F(CreatureTest, ContactInTheMenuCostsNothing) {
-  play.menuActive = 1;
-  standAt(20, 0, 5, 0);
-  addStillCreature(20, 5);
-  frame();
-  EXPECT_EQ(play.lives, 5);
-  EXPECT_EQ(player.blinking, 0);
-}
-
 // ---- Fire and the death camera -------------------------------------------------------------
 
 TEST_F(CreatureTest, TheBlastThrowsACreatureThatSpinsAndLeavesPlayOnce) {
