@@ -436,8 +436,8 @@ std::string callsDoNothing() {
 // configuration file; what went wrong, or "".
 std::string startWithout(const char* drivers, const std::string& configuration, bool wanted,
                          const std::string& expected) {
-  const std::string folder = makeTempFolder();
-  if (folder.empty()) return "no temporary folder\n";
+  const TempDir temp;
+  const std::string& folder = temp.path();
   std::ofstream(folder + "/alsoft.conf") << configuration;
   setenv("ALSOFT_CONF", (folder + "/alsoft.conf").c_str(), 1);
   setenv("ALSOFT_DRIVERS", drivers, 1);
@@ -446,7 +446,6 @@ std::string startWithout(const char* drivers, const std::string& configuration, 
   setDataFolder(folder);
   writeFile(folder + "/" + kTable[kSoundCoin].file, tableSoundFile(kSoundCoin, false));
   const std::string off = ::startSound(kDataRoot, wanted);
-  std::filesystem::remove_all(folder);
   if (off != expected) return "startup said '" + off + "'\n";
   if (!os.boxes.empty()) return "a box was shown: " + os.boxes[0].text + "\n";
   if (!wanted && alcGetCurrentContext()) return "a device was opened\n";
