@@ -34,14 +34,17 @@ rc=$(wait_exit)
 [[ "$rc" == "0" ]] || fail "playback exit code $rc: $(cat "$OUT/stderr")"
 cmp "$OUT/live.txt" "$OUT/back.txt" || fail "played back to another state: $(diff "$OUT/live.txt" "$OUT/back.txt")"
 
-# Killed while it records: the demo keeps its whole frames.
+# Killed while it records, once it has drawn frames: the demo keeps its whole frames.
+start "$bindir/blastwick" --windowed --record "$OUT/cut.dem"
+wait_ready || fail "no first frame of the cut recording; stderr: $(cat "$OUT/stderr")"
+sleep 2  # the recording runs a while before it is killed
+pkill -TERM -f -- "--record $OUT/cut.dem"
+rc=$(wait_exit)
+[[ "$rc" == "143" ]] || fail "the killed recording ended with $rc"
 set +e
-timeout -s TERM 12 "$bindir/blastwick" --windowed --record "$OUT/cut.dem" 2>/dev/null
-rc=$?
 "$bindir/blastwick" --timedemo "$OUT/cut.dem" >"$OUT/times" 2>"$OUT/cut.err"
 timed=$?
 set -e
-[[ "$rc" == "124" ]] || fail "the killed recording ended with $rc"
 [[ "$timed" == "0" ]] || fail "timedemo of the cut demo exited $timed: $(cat "$OUT/cut.err")"
 grep -q "cut short after frame" "$OUT/cut.err" || fail "no word of the cut: $(cat "$OUT/cut.err")"
 frames=$(awk '$1 == "frames" {print $2}' "$OUT/times")
