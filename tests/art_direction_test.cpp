@@ -38,15 +38,6 @@ struct Area {
 constexpr Area kTitleArea{102, 26, 922, 154};
 constexpr Area kMenuArea{64, 166, 643, 745};
 
-// The frame just drawn, RGBA with GL's rows (bottom first).
-std::vector<unsigned char> readFrame() {
-  std::vector<unsigned char> rgba(1024 * 768 * 4);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  return rgba;
-}
-
 const unsigned char* at(const std::vector<unsigned char>& frame, int x, int y) {
   return &frame[(static_cast<size_t>(767 - y) * 1024 + static_cast<size_t>(x)) * 4];
 }

@@ -22,18 +22,6 @@
 
 namespace {
 
-// A texture of one colour, sampled without mipmaps.
-GLuint solidTexture(unsigned char r, unsigned char g, unsigned char b) {
-  const unsigned char texels[4 * 4] = {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  return texture;
-}
-
 // A 4 x 4 texture whose every texel differs, repeated, so that any wrong coordinate shows.
 GLuint patternTexture(unsigned char base) {
   unsigned char texels[16 * 4];
@@ -574,7 +562,9 @@ TEST_F(BoxFacesTest, EachFaceShowsItsOwnTextureOnItsSide) {
   }
 }
 
-TEST_F(BoxFacesTest, FacesRepeatTheirTexturesAsTheBoxIsLarge) {
+// A box of 2 x 2 x 3 cells at x 40..120, z -40..80, texture repeats (2, -1, 3), each face in
+// a pattern texture of its own (slots 40..45).
+Box largePatternedBox() {
   Box box;
   box.x = 40;
   box.y = 0;
@@ -590,6 +580,11 @@ TEST_F(BoxFacesTest, FacesRepeatTheirTexturesAsTheBoxIsLarge) {
     res.textureTable[40 + f] = patternTexture(static_cast<unsigned char>(f * 40));
     box.faceTextures[f] = 40 + f;
   }
+  return box;
+}
+
+TEST_F(BoxFacesTest, FacesRepeatTheirTexturesAsTheBoxIsLarge) {
+  const Box box = largePatternedBox();
   // Each face as listed: its corners and their texture coordinates.
   const float t0 = 2, t1 = -1, t2 = 3;
   const int corners[6][4] = {{0, 4, 7, 3}, {0, 1, 2, 3}, {4, 5, 6, 7},
@@ -626,21 +621,7 @@ TEST_F(BoxFacesTest, FacesRepeatTheirTexturesAsTheBoxIsLarge) {
 // faces, worked out by hand from the face's texture coordinates and the repeats (2, -1, 3). The
 // box spans x 40..120, y 0.05..80, z -40..80; a texel of the 4 x 4 pattern covers 10 units.
 TEST_F(BoxFacesTest, RepeatedTexturesPutTheExpectedTexelAtKnownPoints) {
-  Box box;
-  box.x = 40;
-  box.y = 0;
-  box.z = -40;
-  box.UzunX = 80;
-  box.UzunY = 80;
-  box.UzunZ = 120;
-  box.texRepeat[0] = 2;
-  box.texRepeat[1] = -1;
-  box.texRepeat[2] = 3;
-  computeCorners(box);
-  for (int f = 0; f < 6; ++f) {
-    res.textureTable[40 + f] = patternTexture(static_cast<unsigned char>(f * 40));
-    box.faceTextures[f] = 40 + f;
-  }
+  const Box box = largePatternedBox();
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(-128, 128, -96, 96, 1, 1000);

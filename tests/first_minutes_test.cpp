@@ -29,27 +29,6 @@
 
 namespace {
 
-// A texture of one colour, sampled without mipmaps.
-GLuint colourTexture(unsigned char r, unsigned char g, unsigned char b) {
-  const unsigned char texels[4 * 4] = {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  return texture;
-}
-
-// The whole frame read back, RGBA rows from the bottom up.
-std::vector<unsigned char> readFrame() {
-  std::vector<unsigned char> rgba(1024 * 768 * 4);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  return rgba;
-}
-
 int magentaPixels(const std::vector<unsigned char>& rgba) {
   int n = 0;
   for (size_t i = 0; i < rgba.size(); i += 4) {
@@ -174,7 +153,7 @@ TEST_F(FirstMinutes, FirstPersonShowsTheLevelAheadNotTheInsideOfTheHead) {
   clickNewGame();
   ASSERT_EQ(play.menuActive, 0);
   frames(3);
-  const GLuint skin = colourTexture(255, 0, 255);  // a skin no level shows
+  const GLuint skin = solidTexture(255, 0, 255);  // a skin no level shows
   mymd2.texture = skin;
   frame();
   ASSERT_GT(magentaPixels(readFrame()), 500) << "third person shows the player in its skin";
@@ -291,7 +270,7 @@ TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   // player stands at the start, in the old fire's place, and the coins spin.
   const int floorSlot = world.YerTextureID;
   const GLuint floorTexture = res.textureTable[floorSlot];
-  const GLuint black = colourTexture(0, 0, 0);
+  const GLuint black = solidTexture(0, 0, 0);
   res.textureTable[floorSlot] = black;
   world.golds.clear();
   mymd2.visible = 0;

@@ -157,3 +157,22 @@ std::vector<unsigned char> PlayTest::pixelAt(float x, float y, float z) {
   const std::pair<int, int> p = onScreen(x, y, z);
   return pixel(p.first, p.second);
 }
+
+GLuint solidTexture(unsigned char r, unsigned char g, unsigned char b) {
+  const unsigned char texels[4 * 4] = {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  return texture;
+}
+
+std::vector<unsigned char> readFrame() {
+  std::vector<unsigned char> rgba(1024 * 768 * 4);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}

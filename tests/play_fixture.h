@@ -3,6 +3,8 @@
 // held-key step and frame, with the scripted clock, keys and mouse.
 #pragma once
 
+#include <GL/gl.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -51,3 +53,8 @@ class PlayTest : public GlTest {
   TempDir data;
   RenderWindow window;
 };
+
+// A texture of one colour, sampled without mipmaps.
+GLuint solidTexture(unsigned char r, unsigned char g, unsigned char b);
+// The frame just drawn, RGBA with GL's rows (bottom first).
+std::vector<unsigned char> readFrame();
