@@ -667,13 +667,7 @@ TEST_F(BoxFacesTest, RepeatedTexturesPutTheExpectedTexelAtKnownPoints) {
 // red top left, green top right, blue bottom left, white bottom right.
 GLuint readingTexture() {
   const unsigned char texels[4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  return texture;
+  return texture2x2(texels);
 }
 
 // Crate marks and door-code digits: every side seen from outside, and the top seen from above on

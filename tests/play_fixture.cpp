@@ -158,8 +158,7 @@ std::vector<unsigned char> PlayTest::pixelAt(float x, float y, float z) {
   return pixel(p.first, p.second);
 }
 
-GLuint solidTexture(unsigned char r, unsigned char g, unsigned char b) {
-  const unsigned char texels[4 * 4] = {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
+GLuint texture2x2(const unsigned char texels[16]) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -167,6 +166,11 @@ GLuint solidTexture(unsigned char r, unsigned char g, unsigned char b) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
   return texture;
+}
+
+GLuint solidTexture(unsigned char r, unsigned char g, unsigned char b) {
+  const unsigned char texels[4 * 4] = {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
+  return texture2x2(texels);
 }
 
 std::vector<unsigned char> readFrame() {

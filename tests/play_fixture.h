@@ -54,6 +54,8 @@ class PlayTest : public GlTest {
   RenderWindow window;
 };
 
+// A 2 x 2 RGBA texture, first row first, sampled without mipmaps.
+GLuint texture2x2(const unsigned char texels[16]);
 // A texture of one colour, sampled without mipmaps.
 GLuint solidTexture(unsigned char r, unsigned char g, unsigned char b);
 // The frame just drawn, RGBA with GL's rows (bottom first).
