@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/platform.h"
@@ -108,6 +109,82 @@ bool outsideView(const float clip[16], const Vector3* corners, int count) {
     if (side == count) return true;
   }
   return false;
+}
+
+namespace {
+
+struct ClipPoint {
+  float h[4];
+};
+
+// Keeps the part of a convex polygon with sign * h[axis] <= h[3]; the outcome has at most one
+// corner more than `in`.
+int clipToSide(const ClipPoint* in, int n, int axis, float sign, ClipPoint* out) {
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    const ClipPoint& p = in[i];
+    const ClipPoint& q = in[(i + 1) % n];
+    const float fp = sign * p.h[axis] - p.h[3], fq = sign * q.h[axis] - q.h[3];
+    if (fp <= 0.0f) out[m++] = p;
+    if ((fp < 0.0f && fq > 0.0f) || (fp > 0.0f && fq < 0.0f)) {
+      const float t = fp / (fp - fq);
+      ClipPoint c;
+      for (int k = 0; k < 4; ++k) c.h[k] = p.h[k] + (q.h[k] - p.h[k]) * t;
+      out[m++] = c;
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+bool windowBox(const float clip[16], const Vector3* corners, int count, int box[4]) {
+  // Eight corners and one more for each of the six sides.
+  ClipPoint a[14], b[14];
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (count > 8) {
+    for (int k = 0; k < 4; ++k) box[k] = viewport[k];
+    return true;
+  }
+  int n = count;
+  for (int c = 0; c < count; ++c) {
+    const Vector3& v = corners[c];
+    for (int j = 0; j < 4; ++j) {
+      a[c].h[j] = clip[j] * v.x() + clip[4 + j] * v.y() + clip[8 + j] * v.z() + clip[12 + j];
+    }
+  }
+  ClipPoint* in = a;
+  ClipPoint* out = b;
+  for (int axis = 0; axis < 3 && n > 0; ++axis) {
+    for (float sign : {1.0f, -1.0f}) {
+      n = clipToSide(in, n, axis, sign, out);
+      std::swap(in, out);
+    }
+  }
+  if (n == 0) return false;
+  float x0 = 1.0f, y0 = 1.0f, x1 = -1.0f, y1 = -1.0f;
+  for (int i = 0; i < n; ++i) {
+    // What is left lies inside the view volume, where w > 0.
+    const float x = in[i].h[0] / in[i].h[3], y = in[i].h[1] / in[i].h[3];
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+  }
+  // A pixel of margin on each side covers the rasteriser's own rounding.
+  const auto toWindow = [](float ndc, int origin, int size) {
+    return static_cast<float>(origin) + (ndc + 1.0f) * 0.5f * static_cast<float>(size);
+  };
+  const int left = static_cast<int>(std::floor(toWindow(x0, viewport[0], viewport[2]))) - 1;
+  const int right = static_cast<int>(std::ceil(toWindow(x1, viewport[0], viewport[2]))) + 1;
+  const int bottom = static_cast<int>(std::floor(toWindow(y0, viewport[1], viewport[3]))) - 1;
+  const int top = static_cast<int>(std::ceil(toWindow(y1, viewport[1], viewport[3]))) + 1;
+  box[0] = std::max(left, static_cast<int>(viewport[0]));
+  box[1] = std::max(bottom, static_cast<int>(viewport[1]));
+  box[2] = std::min(right, viewport[0] + viewport[2]) - box[0];
+  box[3] = std::min(top, viewport[1] + viewport[3]) - box[1];
+  return box[2] > 0 && box[3] > 0;
 }
 
 bool sphereVisible(float x, float y, float z, float radius) {

@@ -43,4 +43,8 @@ void extractFrustum();
 // Whether a convex shape with these corners lies wholly outside the view volume of `clip`, so
 // that drawing it could not reach a single pixel.
 bool outsideView(const float clip[16], const Vector3* corners, int count);
+// The window rectangle (x, y, width, height, in pixels of the current viewport) that holds every
+// pixel a convex polygon with these corners can reach when drawn through `clip`; false when it
+// reaches none. Past 8 corners it is the whole viewport.
+bool windowBox(const float clip[16], const Vector3* corners, int count, int box[4]);
 bool sphereVisible(float x, float y, float z, float radius);

@@ -1,5 +1,6 @@
-// The sky box: six faces 600 units from the player, each with its own clamped texture. A face
-// no pixel of which can show in the frame (under the floor, or out of view) is left out.
+// The sky box: six faces 600 units from the player, each with its own clamped texture. Of each
+// face only the pixels that can show in the frame (not under the floor, not out of view) are
+// shaded.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -52,28 +53,42 @@ Polygon cut(const Polygon& in, const HalfSpace& h) {
   return out;
 }
 
-bool shows(const Polygon& part, const float clip[16]) {
-  return part.n > 0 && !outsideView(clip, part.v, part.n);
+// Grows `box` (x, y, width, height; width 0 while empty) by the window rectangle of a part.
+void addPart(const Polygon& part, const float clip[16], int box[4]) {
+  int b[4];
+  if (part.n == 0 || !windowBox(clip, part.v, part.n, b)) return;
+  if (box[2] == 0) {
+    std::copy(b, b + 4, box);
+    return;
+  }
+  const int x1 = std::max(box[0] + box[2], b[0] + b[2]), y1 = std::max(box[1] + box[3], b[1] + b[3]);
+  box[0] = std::min(box[0], b[0]);
+  box[1] = std::min(box[1], b[1]);
+  box[2] = x1 - box[0];
+  box[3] = y1 - box[1];
 }
 
-// Whether any pixel of a face can show in this frame. A face point P under the floor plane is
-// seen along a ray that crosses the plane first, at a point Q nearer to the eye; where Q lies on
-// the floor, the opaque floor drawn later covers P's pixel. So only the face's part above the
-// floor, and the parts under it seen past the floor's edges, can show, and they cannot when they
-// lie wholly outside the view. Points close under the plane are counted as above it, so that
+// The window rectangle round every pixel of a face that can show in this frame; false when
+// none can. A face point P under the floor plane is seen along a ray that crosses the plane
+// first, at a point Q nearer to the eye; where Q lies on the floor, the opaque floor drawn later
+// covers P's pixel. So only the face's part above the floor, and the parts under it seen past
+// the floor's edges, can show. Points close under the plane are counted as above it, so that
 // the floor's depth stays clearly in front wherever the argument is used.
-bool faceShows(const Polygon& face, const float clip[16]) {
+bool faceBox(const Polygon& face, const float clip[16], int box[4]) {
   const Vector3& eye = camera.eye;
   const float seam = std::max(20.0f, 0.1f * eye.y());
-  if (shows(cut(face, {0, -1, 0, -seam}), clip)) return true;
+  box[2] = box[3] = 0;
+  addPart(cut(face, {0, -1, 0, -seam}), clip, box);
   const Polygon under = cut(face, {0, 1, 0, seam});
-  if (under.n == 0) return false;
   // Only an eye well above the floor sees it beyond the near plane everywhere; the floor's
   // edges are taken 10 units in, so that on screen they stay clear of the face's far beyond
   // the rasteriser's rounding.
   const Rect f = floorExtent();
   const float x0 = f.x0 + 10.0f, z0 = f.z0 + 10.0f, x1 = f.x1 - 10.0f, z1 = f.z1 - 10.0f;
-  if (eye.y() < 10.0f || x0 >= x1 || z0 >= z1) return shows(under, clip);
+  if (eye.y() < 10.0f || x0 >= x1 || z0 >= z1) {
+    addPart(under, clip, box);
+    return box[2] > 0;
+  }
   // Past each floor edge: the points whose ray from the eye crosses the plane beyond that edge.
   const float e = eye.y();
   const HalfSpace pastEdges[4] = {
@@ -82,10 +97,8 @@ bool faceShows(const Polygon& face, const float clip[16]) {
       {0, z0 - eye.z(), e, -e * z0},
       {0, eye.z() - z1, -e, e * z1},
   };
-  for (const HalfSpace& past : pastEdges) {
-    if (shows(cut(under, past), clip)) return true;
-  }
-  return false;
+  for (const HalfSpace& past : pastEdges) addPart(cut(under, past), clip, box);
+  return box[2] > 0;
 }
 
 }  // namespace
@@ -98,10 +111,15 @@ void drawSkyBox() {
   glEnable(GL_TEXTURE_2D);
   glPushMatrix();
   glTranslatef(p.x(), p.y(), p.z());
+  // Only the window rectangle round what can show of a face is shaded; inside it every pixel
+  // comes out as the whole face gives it.
+  glEnable(GL_SCISSOR_TEST);
   for (int f = 0; f < 6; ++f) {
     Polygon face;
     for (const Corner& c : faces[f]) face.v[face.n++] = p + vec3(c.x, c.y, c.z);
-    if (!faceShows(face, clip)) continue;
+    int box[4];
+    if (!faceBox(face, clip, box)) continue;
+    glScissor(box[0], box[1], box[2], box[3]);
     glBindTexture(GL_TEXTURE_2D, res.skyTextures[f]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -112,5 +130,6 @@ void drawSkyBox() {
     }
     glEnd();
   }
+  glDisable(GL_SCISSOR_TEST);
   glPopMatrix();
 }

@@ -1,6 +1,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/camera.h"
 #include "gl_test.h"
 
@@ -91,6 +94,68 @@ TEST_F(CameraTest, PerspectiveFrustumSeesWhatIsInFront) {
   EXPECT_FALSE(sphereVisible(0, 0, 100, 10));
   EXPECT_FALSE(sphereVisible(0, 0, -1200, 10));
   EXPECT_FALSE(sphereVisible(500, 0, -100, 10));
+}
+
+// The box holds every pixel the polygon fills, within a pixel or two of their extent; a polygon
+// no pixel of which is in view has none.
+TEST_F(CameraTest, WindowBoxHoldsEveryPixelOfThePolygon) {
+  struct Case {
+    const char* name;
+    Vector3 corners[4];
+    bool inView;
+  };
+  const Case cases[] = {
+      {"in front", {vec3(-30, -20, -200), vec3(40, -20, -200), vec3(40, 30, -200), vec3(-30, 30, -200)}, true},
+      {"across the right edge", {vec3(50, -10, -150), vec3(400, -10, -150), vec3(400, 10, -150), vec3(50, 10, -150)}, true},
+      {"a floor reaching behind the eye", {vec3(-100, -20, 300), vec3(100, -20, 300), vec3(100, -20, -500), vec3(-100, -20, -500)}, true},
+      {"a slanted wall", {vec3(-200, -50, -100), vec3(-20, -50, -400), vec3(-20, 60, -400), vec3(-200, 60, -100)}, true},
+      {"behind the eye", {vec3(-30, -20, 200), vec3(40, -20, 200), vec3(40, 30, 200), vec3(-30, 30, 200)}, false},
+      {"left of the view", {vec3(-900, -20, -200), vec3(-800, -20, -200), vec3(-800, 30, -200), vec3(-900, 30, -200)}, false},
+  };
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, 1024.0 / 768.0, 1.0, 1100.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  float clip[16];
+  clipMatrix(clip);
+  for (const Case& c : cases) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3ub(255, 255, 255);
+    glBegin(GL_QUADS);
+    for (const Vector3& v : c.corners) glVertex3f(v.x(), v.y(), v.z());
+    glEnd();
+    std::vector<unsigned char> red(1024 * 768);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1024, 768, GL_RED, GL_UNSIGNED_BYTE, red.data());
+    int x0 = 1024, y0 = 768, x1 = -1, y1 = -1;
+    for (int y = 0; y < 768; ++y) {
+      for (int x = 0; x < 1024; ++x) {
+        if (red[static_cast<size_t>(y * 1024 + x)] == 0) continue;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+    }
+    int box[4] = {};
+    ASSERT_EQ(windowBox(clip, c.corners, 4, box), c.inView) << c.name;
+    if (!c.inView) {
+      EXPECT_EQ(x1, -1) << c.name;
+      continue;
+    }
+    ASSERT_GE(x1, 0) << c.name;
+    EXPECT_LE(box[0], x0) << c.name;
+    EXPECT_LE(box[1], y0) << c.name;
+    EXPECT_GT(box[0] + box[2], x1) << c.name;
+    EXPECT_GT(box[1] + box[3], y1) << c.name;
+    EXPECT_GE(box[0], x0 - 2) << c.name;
+    EXPECT_GE(box[1], y0 - 2) << c.name;
+    EXPECT_LE(box[0] + box[2], x1 + 3) << c.name;
+    EXPECT_LE(box[1] + box[3], y1 + 3) << c.name;
+  }
 }
 
 }  // namespace

@@ -155,17 +155,17 @@ struct ViewCase {
   float dx, dz;       // its direction
   float offsetZ;      // the third-person offset
   int mapSize;
-  bool skyFaceLeftOut;  // a face that would be in view is left out
+  bool skyLeftOut;  // a face in view, or the pixels of one that the floor covers, are left out
 };
 
 const ViewCase views[] = {
     {"third person mid-map", View::third, 1000, 25, 320, 1, 0, 140, 1, true},
     {"third person at the start, swung", View::third, 20, 25, 160, 0, 1, -220, 1, true},
     {"third person beyond the map's end", View::third, 5300, 25, 320, 1, 0, 140, 1, false},
-    {"first person mid-map", View::first, 1000, 25, 320, 1, 0, 140, 1, false},
-    {"first person facing the map's edge", View::first, 500, 25, 20, 0, -1, 140, 1, false},
+    {"first person mid-map", View::first, 1000, 25, 320, 1, 0, 140, 1, true},
+    {"first person facing the map's edge", View::first, 500, 25, 20, 0, -1, 140, 1, true},
     {"first person looking up", View::up, 1000, 25, 320, 1, 0, 140, 1, false},
-    {"attract view", View::attract, 135, 25, 250, 1, 0, 140, 1, false},
+    {"attract view", View::attract, 135, 25, 250, 1, 0, 140, 1, true},
     {"UFO view", View::ufo, 800, 25, 300, 1, 0, 140, 1, true},
     {"third person on level 20", View::third, 1000, 825, 320, 1, 0, 140, 1, false},
     {"tiles of 8 cells", View::third, 1000, 25, 320, 0, -1, -140, 8, true},
@@ -205,7 +205,7 @@ class SceneTest : public GlTest {
   }
 };
 
-TEST_F(SceneTest, SkyFacesNoPixelShowsAreLeftOutWithoutChangingThePicture) {
+TEST_F(SceneTest, SkyLeftOutWhereNoPixelShowsWithoutChangingThePicture) {
   for (const ViewCase& c : views) {
     placeView(c);
     look();
@@ -219,7 +219,7 @@ TEST_F(SceneTest, SkyFacesNoPixelShowsAreLeftOutWithoutChangingThePicture) {
     const Frame drawnAlone = grab();
     drawFloor();
     EXPECT_TRUE(grab() == expected) << c.name;
-    EXPECT_EQ(drawnAlone != allFacesAlone, c.skyFaceLeftOut) << c.name;
+    EXPECT_EQ(drawnAlone != allFacesAlone, c.skyLeftOut) << c.name;
   }
 }
 
