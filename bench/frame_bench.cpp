@@ -1,5 +1,6 @@
-// One frame of play on the start map at 1024 x 768, among its creatures with the laser firing,
-// without and with the editor overlay (its rows, legend and mini-map over play), against the
+// One frame of play on the start map at 1024 x 768: in the boss arena among its creatures with
+// the laser firing, without and with the editor overlay (its rows, legend and mini-map over
+// play), and at the map's start among the crates, near the map's edge, against the
 // "floor" frame of the same context (clear, one full-screen textured quad, swap), the two
 // interleaved frame by frame so that both see the same machine. Reads the data folder named by
 // $BLASTWICK_DATA, else the one the build generates beside the programs. Run it as
@@ -43,7 +44,9 @@ void floorFrame(GLuint texture) {
   platform().swapBuffers();
 }
 
-void playFrameAgainstFloor(benchmark::State& state, bool overlay) {
+enum class Scene { arena, arenaWithOverlay, start };
+
+void playFrameAgainstFloor(benchmark::State& state, Scene scene) {
   ScriptedPlatform os;
   if (!openBenchWindow(os, state)) return;
   const char* folder = std::getenv("BLASTWICK_DATA");
@@ -60,12 +63,13 @@ void playFrameAgainstFloor(benchmark::State& state, bool overlay) {
     setPlatform(nullptr);
     return;
   }
-  play.editorActive = overlay ? 1 : 0;
+  play.editorActive = scene == Scene::arenaWithOverlay ? 1 : 0;
   const GLuint floorTexture = res.textureTable[33];
   // In the boss arena, with the LASER GUN held and firing: the boss chasing the player, its
-  // rider, the arena's creatures, the shots and the held gun are all in the frame. Walk and
-  // turn, so the view moves over the level as in play.
-  mymd2.position = vec3(100 * 40 + 20, 25, 8 * 40 + 20);
+  // rider, the arena's creatures, the shots and the held gun are all in the frame. At the start
+  // the sky shows past the map's edge. Walk and turn, so the view moves over the level as in
+  // play.
+  if (scene != Scene::start) mymd2.position = vec3(100 * 40 + 20, 25, 8 * 40 + 20);
   PlatformEvent laserGun;
   laserGun.type = EventType::KeyDown;
   laserGun.key = '1';
@@ -99,10 +103,13 @@ void playFrameAgainstFloor(benchmark::State& state, bool overlay) {
   os.closeWindow();
   setPlatform(nullptr);
 }
-BENCHMARK_CAPTURE(playFrameAgainstFloor, play, false)
+BENCHMARK_CAPTURE(playFrameAgainstFloor, play, Scene::arena)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(playFrameAgainstFloor, editor_overlay, true)
+BENCHMARK_CAPTURE(playFrameAgainstFloor, editor_overlay, Scene::arenaWithOverlay)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playFrameAgainstFloor, play_at_start, Scene::start)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
