@@ -4,11 +4,15 @@
 #include "game/bombs.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
+#include "game/pickups.h"
+#include "game/player.h"
 #include "game/weapons.h"
 
 void endPlayOfOldMap() {
   endBombAndFire();
   clearShotLists();
   clearBuzzyParticles();
+  endDeathThrow();
+  endQuake();
   endDeathCamera();
 }

@@ -3,6 +3,6 @@
 #pragma once
 
 // Ends the armed bomb, the fire with its burning cells and columns, whatever is in flight (shots,
-// buzzy particles) and the death camera.
+// buzzy particles), the throw of a lost life, the quake and the death camera.
 // Installed as the map loader's hook, so every load runs it before the new map's first frame.
 void endPlayOfOldMap();

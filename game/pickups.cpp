@@ -135,18 +135,6 @@ void shakeCreatures() {
   damageCreaturesNear(mymd2.position, quakeReach, quakeDamage);
 }
 
-// Control comes back once, and only from whoever took it: a death camera still running takes
-// over the debt, and the UFO returns control itself when it lands.
-void endQuake() {
-  quake.quakeActive = 0;
-  if (camera.deathCamDone) {
-    handBackPlayerControl(quake.tookControl);
-  } else {
-    deathCamera.tookControl |= quake.tookControl;
-  }
-  quake.tookControl = 0;
-}
-
 }  // namespace
 
 const char* powerUpMessageOf(int kind) {
@@ -178,6 +166,18 @@ void pickUpPowerUp() {
   g->reserved = 0;
   if (applyPowerUp(k) && k <= lastSpentKind && p) p->powerUpKind = 0;
   playSound(kSoundPowerUp);
+}
+
+// Control comes back once, and only from whoever took it: a death camera still running takes
+// over the debt, and the UFO returns control itself when it lands.
+void endQuake() {
+  quake.quakeActive = 0;
+  if (camera.deathCamDone) {
+    handBackPlayerControl(quake.tookControl);
+  } else {
+    deathCamera.tookControl |= quake.tookControl;
+  }
+  quake.tookControl = 0;
 }
 
 void runQuake() {

@@ -28,3 +28,5 @@ const char* powerUpMessageOf(int kind);
 // The frame's power-up phases, in the order the frame calls them.
 void pickUpPowerUp();
 void runQuake();
+// The quake stops; the control it took comes back, through a death camera still running.
+void endQuake();

@@ -281,6 +281,13 @@ void drawPlayer() {
   mymd2.visible = shown;
 }
 
+void endDeathThrow() {
+  if (!player.playerDead) return;
+  player.playerDead = 0;
+  play.landingAllowed = 1;
+  play.walkAllowed = 1;
+}
+
 void updateDeathThrow() {
   if (!player.playerDead) return;
   Md2Model& p = mymd2;
@@ -288,10 +295,8 @@ void updateDeathThrow() {
   p.position = player.throwBody.pos + vec3(0, 20, 0);
   p.aci = (p.aci + 4) % 360;
   if (since(player.deathTime) > deathThrowTime) {
-    player.playerDead = 0;
+    endDeathThrow();
     player.jumping = 1;  // down from wherever the throw ended
-    play.landingAllowed = 1;
-    play.walkAllowed = 1;
   }
   gunsFollowPlayer();
 }

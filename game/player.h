@@ -84,6 +84,8 @@ bool playerCanBeHurt();
 // A life lost: the throw starts and the player blinks. Callers set the blink length and play
 // the pain sound themselves.
 void loseLife();
+// The throw of a lost life stops where the player is, who may walk and land again.
+void endDeathThrow();
 // Ghost mode from now for ghostDuration.
 void startGhost();
 // UFO mode from now: the UFO takes over the controls above the player.

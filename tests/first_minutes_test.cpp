@@ -1,6 +1,7 @@
 // A new player's first minutes through the real frame on the generated pack: the menu left
 // alone with its attract bomb, NEW GAME with full lives, the first-person view and its head bob,
-// a map load while a bomb burns, and the pointer left where the user put it.
+// a map load while a bomb burns or while a lost life's throw and a quake run, and the pointer
+// left where the user put it.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/buzzy.h"
+#include "game/pickups.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -354,6 +356,41 @@ TEST_F(MenuHarm, SpikesAndFireHurtOnlyInPlay) {
     here.deadly = here.fire = 0;
     bombState.exploding = 0;
   }
+}
+
+// F1 while the player is thrown by a lost life and a quake shakes the view: on the new map the
+// player stands at its start with the controls back, and no quake hurts its creatures.
+TEST_F(FirstMinutes, MapLoadDuringALostLifesThrowAndAQuakeStartsThePlayerAtTheNewStart) {
+  clickNewGame();
+  frames(3);
+  const Vector3 start = mymd2.position;  // F1 loads the same map again
+  int quakeKind = 0;
+  for (int k = 1; k <= 32; ++k) {
+    if (std::string(powerUpMessageOf(k)) == "QUAKE") quakeKind = k;
+  }
+  ASSERT_TRUE(applyPowerUp(quakeKind));
+  loseLife();
+  frames(20);
+  ASSERT_EQ(player.playerDead, 1);
+  ASSERT_EQ(quake.quakeActive, 1);
+  ASSERT_EQ(mymd2.playerControl, 0);
+
+  os.fileChoice = FileChoice::Chosen;
+  os.chosenPath = startLevelFile();
+  os.press(vk::function(1));
+  frame();
+  EXPECT_EQ(player.playerDead, 0);
+  EXPECT_EQ(quake.quakeActive, 0);
+  EXPECT_EQ(mymd2.playerControl, 1);
+  // A creature beside the start would feel a quake that ran on.
+  ASSERT_FALSE(world.creatures.empty());
+  Md2Model& near = world.creatures[0];
+  near.position = mymd2.position + vec3(40, 0, 0);
+  const int health = near.Hak;
+  frames(200);  // past the throw's 2 s and the quake's 4 s
+  EXPECT_NEAR(mymd2.position.x(), start.x(), 1.0f);
+  EXPECT_NEAR(mymd2.position.z(), start.z(), 1.0f);
+  EXPECT_EQ(near.Hak, health);
 }
 
 }  // namespace
