@@ -22,6 +22,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/window_procedure.h"
+#include "assets/camera.h"
 #include "game/actors.h"
 #include "game/frame.h"
 #include "game/play_state.h"
@@ -46,6 +47,10 @@ void floorFrame(GLuint texture) {
 
 enum class Scene { arena, arenaWithOverlay, start };
 
+// The player's facing in a program just started: startup leaves it as the last run left it.
+int freshPlayerAngle = 0;
+Vector3 freshPlayerDirection;
+
 void playFrameAgainstFloor(benchmark::State& state, Scene scene) {
   ScriptedPlatform os;
   if (!openBenchWindow(os, state)) return;
@@ -56,6 +61,10 @@ void playFrameAgainstFloor(benchmark::State& state, Scene scene) {
   window.visible = 1;
   resizeViewport(1024, 768);
   os.clock = 1000;
+  // Each case starts facing as a fresh program does and with its camera, whichever ran before.
+  mymd2.aci = freshPlayerAngle;
+  mymd2.direction = freshPlayerDirection;
+  camera = Camera{};
   if (!startup(window, input.keyState) || !startNewGame()) {
     state.SkipWithError("no start map in the data folder (set BLASTWICK_DATA)");
     shutdown();
@@ -119,6 +128,8 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+  freshPlayerAngle = mymd2.aci;
+  freshPlayerDirection = mymd2.direction;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
