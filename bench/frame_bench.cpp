@@ -87,6 +87,14 @@ void playFrameAgainstFloor(benchmark::State& state, Scene scene) {
   os.held.insert(vk::Up);
   os.held.insert(vk::Left);
 
+  // The first frames compile the rasteriser's shaders for every state they meet: a cost a
+  // program pays once, left out of the figures.
+  for (int warmUp = 0; warmUp < 10; ++warmUp) {
+    os.clock += 16;
+    runFrame(window);
+    floorFrame(floorTexture);
+    glFinish();
+  }
   std::vector<double> played, floor;
   for (auto _ : state) {
     os.clock += 16;
