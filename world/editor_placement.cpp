@@ -10,13 +10,8 @@
 
 namespace {
 
-// Every element stays in the used map: x 0..127, z 0..15, level 0..31. Past it the play rules
-// never look, and past the grid storage its marks would have no cell to live in.
-bool inMap(long long x, long long level, long long z) {
-  return x >= 0 && x < mapSizeX && z >= 0 && z < mapSizeZ && level >= 0 && level < mapLevels;
-}
-
-// The same for a world position: inside the map's extent in x, y and z.
+// Every element stays in the used map (inMap); past the grid storage its marks would have no cell
+// to live in. For a world position: inside the map's extent in x, y and z.
 bool positionInMap(const Vector3& p) {
   return p.x() >= 0 && p.x() < mapSizeX * cellSize && p.z() >= 0 && p.z() < mapSizeZ * cellSize &&
          p.y() >= 0 && p.y() < mapLevels * cellSize;
@@ -38,12 +33,6 @@ int componentOf(MoveAxis axis) {
 }
 
 bool validIndex(int32_t i, size_t size) { return i >= 0 && static_cast<size_t>(i) < size; }
-
-void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z) {
-  o.cellX = x;
-  o.cellLevel = level;
-  o.cellZ = z;
-}
 
 std::string full(const char* table, int capacity) {
   return std::string(table) + " tablosu dolu: en fazla " + std::to_string(capacity);

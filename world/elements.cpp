@@ -51,6 +51,12 @@ float objectSize(const std::string& file) {
 
 }  // namespace
 
+void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z) {
+  o.cellX = x;
+  o.cellLevel = level;
+  o.cellZ = z;
+}
+
 bool loadedFrom(const ObjectDef& object, const char* relative) {
   const std::string path = shell.dataRoot + relative;
   return std::strncmp(object.filePath, path.c_str(), sizeof object.filePath) == 0;

@@ -10,6 +10,9 @@
 #include "assets/object_def.h"
 #include "world/world_records.h"
 
+// The cell an object stands in.
+void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z);
+
 // Whether an object was loaded from dataRoot + `relative`. The comparison is exact, so the same
 // file under the other program's root does not count.
 bool loadedFrom(const ObjectDef& object, const char* relative);

@@ -26,12 +26,6 @@ void showFault(const std::string& text) {
 
 void copyPath(char (&to)[64], const MapPath& from) { std::memcpy(to, from, sizeof to); }
 
-void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z) {
-  o.cellX = x;
-  o.cellLevel = level;
-  o.cellZ = z;
-}
-
 // A model loaded from a stored path keeps the stored field and texture whole (the loader
 // zero-fills what follows the terminator and would take a texture of -1 as a request to load a
 // skin), so the map saves back as it was read.

@@ -30,12 +30,6 @@ std::string at(int x, int level, int z) {
   return "(" + std::to_string(x) + ", " + std::to_string(level) + ", " + std::to_string(z) + ")";
 }
 
-// Where the keypad can take an element: the box moves stop at the map's last cell, the other
-// marks need a cell of the used map.
-bool inMap(int x, int level, int z) {
-  return x >= 0 && x < mapSizeX && z >= 0 && z < mapSizeZ && level >= 0 && level < mapLevels;
-}
-
 Box* selectBox(int box) {
   if (box < 0 || box >= world.boxCount) {
     refuse("no box " + std::to_string(box));
@@ -43,12 +37,6 @@ Box* selectBox(int box) {
   }
   world.currentBox = box;
   return &world.boxes[box];
-}
-
-void setCell(ObjectDef& o, int x, int level, int z) {
-  o.cellX = x;
-  o.cellLevel = level;
-  o.cellZ = z;
 }
 
 // The frame after an edit draws the object, and drawing takes its cell from its position.
