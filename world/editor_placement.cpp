@@ -6,6 +6,7 @@
 #include "app/resources.h"
 #include "app/shell.h"
 #include "world/editor.h"
+#include "world/editor_common.h"
 #include "world/elements.h"
 
 namespace {
@@ -32,8 +33,6 @@ int componentOf(MoveAxis axis) {
   return axis == MoveAxis::X ? 0 : axis == MoveAxis::Level ? 1 : 2;
 }
 
-bool validIndex(int32_t i, size_t size) { return i >= 0 && static_cast<size_t>(i) < size; }
-
 std::string full(const char* table, int capacity) {
   return std::string(table) + " tablosu dolu: en fazla " + std::to_string(capacity);
 }
@@ -45,8 +44,7 @@ void placeCreatures() {
   const EditorSettings& e = editorSettings;
   const int choice = e.modelChoice;
   const int n = choice == 11 ? 2 : 1;
-  const int listed = std::clamp(res.modelChoiceCount, 0, 32);
-  if (choice < 0 || choice + n > listed) {
+  if (choice < 0 || choice + n > modelCount()) {
     editorSay("Model listesinde " + std::to_string(choice) + ". model yok");
     return;
   }
@@ -137,7 +135,7 @@ void placePuzzle() {
 
 void placeObject(const Md2Model& player) {
   const int choice = editorSettings.objectFileChoice;
-  if (choice < 0 || choice >= std::min(res.objectFileCount, 32)) {
+  if (choice < 0 || choice >= objectFiles()) {
     editorSay("Obje listesi bo\xFE");
     return;
   }
@@ -325,8 +323,8 @@ void placeElement(const Md2Model& player) {
 }
 
 bool moveBox(MoveAxis axis, int sign) {
+  if (!haveBox()) return false;
   const int b = world.currentBox;
-  if (world.boxCount <= 0 || b < 0 || b >= std::min(world.boxCount, maxBoxes)) return false;
   Box& box = world.boxes[b];
   const Step s = stepOf(axis, sign);
   const bool moves = inMap(box.cellX + s.dx, box.cellLevel + s.dl, box.cellZ + s.dz);
