@@ -13,6 +13,7 @@
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/buzzy.h"
+#include "game/marker.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -67,13 +68,10 @@ void aimAt(Md2Model& c, int dir) {
   c.arrived = 0;
 }
 
-// Blinking keeps the player safe from every creature it meets, and so does the menu.
-bool contactHurts() { return !player.blinking && playerCanBeHurt(); }
-
 void touchPlayer(const Md2Model& c) {
   const Md2Model& p = mymd2;
   if (c.cellX == p.cellX && c.cellZ == p.cellZ && c.cellLevel == p.cellLevel) {
-    if (!contactHurts()) return;
+    if (!playerOpenToHarm()) return;
     playSound(kSoundPainYell);
     if (player.playerDead) return;
     play.blinkDuration = 4000;
@@ -246,10 +244,7 @@ void drawBossAimMarkers() {
   glBegin(GL_TRIANGLES);
   for (const Md2Model& c : world.creatures) {
     if (c.kind != bossKind || c.removed) continue;
-    const Vector3& a = c.target;
-    glVertex3f(a.x() + 20, a.y() + 20, a.z() + 20);
-    glVertex3f(a.x(), a.y() + 40, a.z() + 20);
-    glVertex3f(a.x() + 40, a.y() + 40, a.z() + 20);
+    markerTriangle(c.target);
   }
   glEnd();
   glColor3fv(play.globalColour);
