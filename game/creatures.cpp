@@ -213,7 +213,9 @@ void bounceThrowBodiesOffBoxes() {
   const int boxes = std::min(world.boxCount, maxBoxes);
   const size_t n = std::min(world.creatures.size(), world.creatureEmitters.size());
   for (size_t i = 0; i < n; ++i) {
-    if (world.creatures[i].removed) continue;
+    // Only a thrown creature's body is read, and the throw sets it afresh.
+    const Md2Model& c = world.creatures[i];
+    if (c.removed || !c.dying) continue;
     for (int l = 0; l < boxes; ++l) bounceOffBox(world.creatureEmitters[i], world.boxes[l], throwTopReach);
   }
 }
