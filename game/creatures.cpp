@@ -122,7 +122,7 @@ void burnOrSpin(int i, Md2Model& c, BallisticBody& body) {
   const Cell* cell = cellAt(c.cellX, c.cellLevel, c.cellZ);
   if (cell && cell->fire) {
     if (!bombState.exploding) {
-      damageCreature(c, bombState.fireDamage);
+      c.damage(bombState.fireDamage);
     } else if (!c.dying) {
       throwCreature(i, c, body);
     }
@@ -326,8 +326,6 @@ void moveStep(Md2Model& c) {
   if (a < 0) a = 359;
 }
 
-void damageCreature(Md2Model& c, int amount) { c.damage(amount); }
-
 void slowCreatures(float factor) {
   const size_t n = std::min(world.creatures.size(), static_cast<size_t>(std::max(world.creatureCount, 0)));
   for (size_t i = 0; i < n; ++i) {
@@ -340,6 +338,6 @@ void slowCreatures(float factor) {
 
 void damageCreaturesNear(const Vector3& centre, float radius, int amount) {
   for (Md2Model& c : world.creatures) {
-    if (distance(c.position, centre) < radius) damageCreature(c, amount);
+    if (distance(c.position, centre) < radius) c.damage(amount);
   }
 }
