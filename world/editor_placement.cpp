@@ -11,8 +11,8 @@
 
 namespace {
 
-// Every element stays in the used map (inMap); past the grid storage its marks would have no cell
-// to live in. For a world position: inside the map's extent in x, y and z.
+// Every element stays in the used map, as inMap tells for a cell; this is the same for a world
+// position: inside the map's extent in x, y and z.
 bool positionInMap(const Vector3& p) {
   return p.x() >= 0 && p.x() < mapSizeX * cellSize && p.z() >= 0 && p.z() < mapSizeZ * cellSize &&
          p.y() >= 0 && p.y() < mapLevels * cellSize;
