@@ -39,6 +39,9 @@ struct Shell {
 };
 extern Shell shell;
 
+// How long since `then` on the frame clock, in the clock's own wrap-around arithmetic.
+inline uint32_t msSince(uint32_t then) { return shell.frameTime - then; }
+
 int registerWindowClass(AppInstance& app);
 int createRenderWindow(RenderWindow& window);
 int switchDisplayMode(int width, int height, int colorBits);

@@ -30,8 +30,6 @@ constexpr int fireTexture = 6;         // "DATA\fire.dds"
 // The four directions of a blast, in the order every blast rule walks them: +x, -x, +z, -z.
 constexpr int blastDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
-uint32_t since(uint32_t then) { return shell.frameTime - then; }
-
 Cell* bombCellMarks() {
   const BombState& b = bombState;
   return cellAt(b.bombCell[0], b.bombCell[2], b.bombCell[1]);
@@ -256,7 +254,7 @@ void updateArmedBomb() {
   bombModel.recomputeCell = 0;
   bombModel.updateAndDraw();
   b.detonationTime = shell.frameTime;
-  if (static_cast<float>(since(b.placedTime)) > b.fuseMs) detonate();
+  if (static_cast<float>(msSince(b.placedTime)) > b.fuseMs) detonate();
 }
 
 // In the detonation frame each direction, from the bomb's own cell out to the range, reveals
@@ -303,7 +301,7 @@ void burnPlayer() {
 void updateFire() {
   BombState& b = bombState;
   if (!b.fireActive) return;
-  const uint32_t t = since(b.detonationTime);
+  const uint32_t t = msSince(b.detonationTime);
   if (Cell* c = bombCellMarks()) c->solid = 0;
   stopSound(kSoundFuse);
   if (!isSoundPlaying(kSoundBombSmall) && b.exploding) {
@@ -319,7 +317,7 @@ void updateFire() {
     if (t > fireStepMs) b.fireHeight = std::min(b.fireHeight + 4, fireColumnCount);
     riseColumns();
   } else if (t <= burnTime) {
-    if (since(b.fireGrowTime) > fireStepMs) b.fireHeight -= 1;
+    if (msSince(b.fireGrowTime) > fireStepMs) b.fireHeight -= 1;
     if (b.fireHeight < 0) {
       b.fireHeight = 0;
       stopSound(kSoundFire2);

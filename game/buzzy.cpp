@@ -28,8 +28,6 @@ constexpr float slowReach = 20.0f;
 constexpr float slowFactor = 0.9f;
 constexpr int fireTexture = 6;  // "DATA\fire.dds"
 
-uint32_t since(uint32_t then) { return shell.frameTime - then; }
-
 // Boxes turn particles back (the box pass does it); anything else solid stops them for good.
 bool stopsParticles(const int32_t cell[3]) {
   const Cell* c = cellAt(cell[0], cell[1], cell[2]);
@@ -104,7 +102,7 @@ void startBuzzy() {
 KeyResult fireBuzzy() {
   if (play.weapon != 3) return KeyResult::Continue;
   if (!mymd2.playerControl && !play.attractWalk) return KeyResult::Continue;
-  if (play.buzzyAmmo <= 0 || since(buzzy.buzzyTime) < buzzySpacing) return KeyResult::Continue;
+  if (play.buzzyAmmo <= 0 || msSince(buzzy.buzzyTime) < buzzySpacing) return KeyResult::Continue;
   buzzy.buzzyActive = 1;
   buzzy.buzzyTime = shell.frameTime;
   play.buzzyAmmo -= 1;
@@ -124,7 +122,7 @@ KeyResult fireBuzzy() {
 }
 
 void expireBuzzyEffect() {
-  if (buzzy.buzzyActive && since(buzzy.buzzyTime) > buzzyShown) buzzy.buzzyActive = 0;
+  if (buzzy.buzzyActive && msSince(buzzy.buzzyTime) > buzzyShown) buzzy.buzzyActive = 0;
 }
 
 void updateBuzzyParticles() {

@@ -34,8 +34,6 @@ constexpr float bossHeight = 25.0f;
 // Cell steps of the four grid moves: 0 +x, 1 -z, 2 -x, 3 +z.
 constexpr int moveSteps[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
 
-uint32_t since(uint32_t then) { return shell.frameTime - then; }
-
 bool freeCell(int x, int level, int z) {
   const Cell* c = cellAt(x, level, z);
   return c && !c->solid;
@@ -88,7 +86,7 @@ void runDeathCameraTimer() {
     play.deathCamTimer = shell.frameTime;
     return;
   }
-  if (since(play.deathCamTimer) <= deathCamTime) return;
+  if (msSince(play.deathCamTimer) <= deathCamTime) return;
   play.deathCamTimer = shell.frameTime;
   endDeathCamera();
 }

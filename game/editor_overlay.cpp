@@ -91,7 +91,7 @@ void drawModeHints() {
 void drawConsole() {
   const bool typing = input.textEntryMode != 0;
   const bool said = !editorSettings.consoleLine.empty() &&
-                    shell.frameTime - editorSettings.consoleTime < consoleShowMs;
+                    msSince(editorSettings.consoleTime) < consoleShowMs;
   if (!typing && !said) return;
   glColor3f(1, 1, 1);
   drawText(smallFont, 10, 380, "CONSOLE:");

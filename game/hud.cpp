@@ -37,8 +37,6 @@ const HudRow rows[] = {
     {progressColour, 700, 40, "Remaining Warp Gates : %d", [] { return play.remainingGates; }},
 };
 
-bool olderThan(uint32_t since, uint32_t ms) { return shell.frameTime - since > ms; }
-
 }  // namespace
 
 void drawHud() {
@@ -65,8 +63,8 @@ void drawPowerUpMessage() {
     hud.powerUpMessageTime = shell.frameTime;
     return;
   }
-  if (olderThan(hud.powerUpMessageTime, powerUpMessageDuration) ||
-      olderThan(hud.creaturesGoneTime, powerUpMessageDuration)) {
+  if (msSince(hud.powerUpMessageTime) > powerUpMessageDuration ||
+      msSince(hud.creaturesGoneTime) > powerUpMessageDuration) {
     hud.powerUpMessageOn = 0;
     return;
   }

@@ -45,7 +45,7 @@ void drawNotice() {
     notice.started = true;
     notice.since = shell.frameTime;
   }
-  if (shell.frameTime - notice.since >= kNoticeMs) {
+  if (msSince(notice.since) >= kNoticeMs) {
     notice = Notice{};
     return;
   }

@@ -130,7 +130,7 @@ void shakeCamera() {
 }
 
 void shakeCreatures() {
-  if (shell.frameTime - quake.quakeTickTime <= quakeTickInterval) return;
+  if (msSince(quake.quakeTickTime) <= quakeTickInterval) return;
   quake.quakeTickTime = shell.frameTime;
   damageCreaturesNear(mymd2.position, quakeReach, quakeDamage);
 }
@@ -185,7 +185,7 @@ void runQuake() {
     quake.quakeStart = shell.frameTime;
     return;
   }
-  if (shell.frameTime - quake.quakeStart >= quakeDuration) {
+  if (msSince(quake.quakeStart) >= quakeDuration) {
     endQuake();
   } else {
     shakeCamera();

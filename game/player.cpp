@@ -27,9 +27,6 @@ constexpr uint32_t ufoTime = 15000;
 constexpr float ufoBeamReach = 5.0f;   // creatures this close to the beam along x are taken
 constexpr float beamSmallest = 0.25f;  // a taken creature shrinks to this before it rises
 
-// How long since `then`, in the clock's own wrap-around arithmetic.
-uint32_t since(uint32_t then) { return shell.frameTime - then; }
-
 Cell* playerCell(int levelAbove = 0) {
   return cellAt(mymd2.cellX, mymd2.cellLevel + levelAbove, mymd2.cellZ);
 }
@@ -102,7 +99,7 @@ void heldKeyStep() {
     // The attract view; the play camera replaces it later in the same frame.
     camera.eye = vec3(230, p.position.y(), 260);
     if (!player.playerDead) player.throwBody.pos = p.position;
-    if (since(player.moveTimer) > stepInterval) {
+    if (msSince(player.moveTimer) > stepInterval) {
       player.moveTimer = shell.frameTime;
       if (!player.jumpAnimActive) setPlayerAnimation(1);
       p.position.x() += p.direction.x() * p.KosmaHizi;
@@ -113,7 +110,7 @@ void heldKeyStep() {
 }
 
 void updateJumpWindow() {
-  if (player.jumpAllowed && since(player.jumpWindowStart) > static_cast<uint32_t>(play.jumpWindow)) {
+  if (player.jumpAllowed && msSince(player.jumpWindowStart) > static_cast<uint32_t>(play.jumpWindow)) {
     player.jumpAllowed = 0;
   }
   if (!player.jumpAllowed) player.jumpWindowStart = shell.frameTime;
@@ -137,14 +134,14 @@ void startJumpOnRightShift() {
 }
 
 void updateGhostMode() {
-  const bool running = player.ghostTaken && since(player.ghostStart) < static_cast<uint32_t>(play.ghostDuration);
+  const bool running = player.ghostTaken && msSince(player.ghostStart) < static_cast<uint32_t>(play.ghostDuration);
   play.ghostUntil = running ? 1 : -1;
 }
 
 void updateUfoMode() {
   if (!play.ufoActive) return;
   if (platform().keyHeld(vk::Space)) play.ufoBeam = 1;
-  if (since(player.ufoStart) > ufoTime) {
+  if (msSince(player.ufoStart) > ufoTime) {
     play.ufoActive = 0;
     mymd2.playerControl = 1;
   }
@@ -153,12 +150,12 @@ void updateUfoMode() {
 void turnPlayer() {
   Platform& os = platform();
   Md2Model& p = mymd2;
-  if (os.keyHeld(vk::Left) && p.playerControl && since(player.turnLeftTimer) > stepInterval) {
+  if (os.keyHeld(vk::Left) && p.playerControl && msSince(player.turnLeftTimer) > stepInterval) {
     player.turnLeftTimer = shell.frameTime;
     p.aci -= play.turnRate;
     if (p.aci < 1) p.aci = 359;  // 0 is skipped on the way down
   }
-  if (os.keyHeld(vk::Right) && p.playerControl && since(player.turnRightTimer) > stepInterval) {
+  if (os.keyHeld(vk::Right) && p.playerControl && msSince(player.turnRightTimer) > stepInterval) {
     player.turnRightTimer = shell.frameTime;
     p.aci = (p.aci + play.turnRate) % 360;
   }
@@ -216,11 +213,11 @@ void updateBlinking() {
     player.blinkStart = player.blinkToggleTime = shell.frameTime;
     return;
   }
-  if (since(player.blinkToggleTime) > blinkInterval) {
+  if (msSince(player.blinkToggleTime) > blinkInterval) {
     player.blinkToggleTime = shell.frameTime;
     mymd2.visible = !mymd2.visible;
   }
-  if (since(player.blinkStart) > static_cast<uint32_t>(play.blinkDuration)) {
+  if (msSince(player.blinkStart) > static_cast<uint32_t>(play.blinkDuration)) {
     player.blinking = 0;
     mymd2.visible = 1;
   }
@@ -296,7 +293,7 @@ void updateDeathThrow() {
   stepBounce(player.throwBody);
   p.position = player.throwBody.pos + vec3(0, 20, 0);
   p.aci = (p.aci + 4) % 360;
-  if (since(player.deathTime) > deathThrowTime) {
+  if (msSince(player.deathTime) > deathThrowTime) {
     endDeathThrow();
     player.jumping = 1;  // down from wherever the throw ended
   }

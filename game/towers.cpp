@@ -21,7 +21,7 @@ constexpr int shotTexture = 8;  // "DATA\shadow.dds"
 int towerCount() { return static_cast<int>(std::min(world.towers.size(), world.towerParams.size())); }
 
 void fire(const ObjectDef& tower, TowerParams& params) {
-  if (shell.frameTime - params.lastShot <= static_cast<uint32_t>(params.Frekans)) return;
+  if (msSince(params.lastShot) <= static_cast<uint32_t>(params.Frekans)) return;
   params.lastShot = shell.frameTime;
   const Vector3 corner = vec3(static_cast<float>(tower.cellX) * cellSize,
                               static_cast<float>(tower.cellLevel) * cellSize,

@@ -37,8 +37,6 @@ struct GunHit {
 constexpr GunHit laserHit = {5, 0.7f};
 constexpr GunHit machineHit = {10, 1.0f};
 
-uint32_t since(uint32_t then) { return shell.frameTime - then; }
-
 // Rates, animation and walking as every laser shot leaves them.
 void shootPose(float fps) {
   play.resetRatesOnRelease = 0;
@@ -50,7 +48,7 @@ void shootPose(float fps) {
 
 void fireLaserGun() {
   WeaponState& w = weapons;
-  if (since(w.laserShotTime) <= laserSpacing) return;
+  if (msSince(w.laserShotTime) <= laserSpacing) return;
   playSound(kSoundLaser);
   w.laserShotTime = shell.frameTime;
   w.laserShots.push_back(laserShot(mymd2.position, mymd2.direction));
@@ -62,7 +60,7 @@ void fireMachineGun() {
   WeaponState& w = weapons;
   if (play.machineLaserAmmo <= 0) return;
   play.machineFiring = 1;
-  if (since(w.machineShotTime) <= machineSpacing) return;
+  if (msSince(w.machineShotTime) <= machineSpacing) return;
   playSound(kSoundLaser);
   w.machineShotTime = shell.frameTime;
   play.machineLaserAmmo -= 1;
@@ -105,7 +103,7 @@ void hitCreature(LaserShot& s, const GunHit& hit) {
   for (size_t i = 0; i < n; ++i) {
     Md2Model& c = world.creatures[i];
     if (c.removed || distance(point, c.position) >= hitReach) continue;
-    c.Hak -= hit.damage;
+    c.damage(hit.damage);
     c.flashColour[0] = hit.flashRed;
     c.flashColour[1] = c.flashColour[2] = 0;
     c.flashing = 1;
@@ -151,8 +149,8 @@ LaserShot laserShot(const Vector3& p, const Vector3& d) {
 }
 
 void expireLaserShots() {
-  if (since(weapons.laserShotTime) > shotLifetime) weapons.laserShots.clear();
-  if (since(weapons.machineShotTime) > shotLifetime) weapons.machineShots.clear();
+  if (msSince(weapons.laserShotTime) > shotLifetime) weapons.laserShots.clear();
+  if (msSince(weapons.machineShotTime) > shotLifetime) weapons.machineShots.clear();
 }
 
 void fireHeldLaserGuns() {

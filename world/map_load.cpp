@@ -229,13 +229,6 @@ void loadDoors(const MapFile& map) {
   }
 }
 
-bool writeWhole(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
-}
-
 }  // namespace
 
 bool readMapFile(const std::string& hostPath, MapFile& map, std::string& error) {
@@ -273,7 +266,7 @@ bool saveMap(const std::string& hostPath) {
   const std::vector<unsigned char> bytes = serializeMap(mapFromWorld());
   const std::string temporary = hostPath + ".tmp";
   const char* fault = nullptr;
-  if (!writeWhole(temporary, bytes)) {
+  if (!writeFileBytes(temporary, bytes.data(), bytes.size())) {
     fault = "ge\xE7ici dosya yaz\xFDlamad\xFD";
   } else if (std::rename(temporary.c_str(), hostPath.c_str()) != 0) {
     fault = "dosya yerine konamad\xFD";
