@@ -67,6 +67,5 @@ std::string FakePrograms::caughtStderr() {
   dup2(stderrCopy_, STDERR_FILENO);
   close(stderrCopy_);
   stderrCopy_ = -1;
-  std::ifstream in(dir.path() + "/stderr");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return readFile(dir.path() + "/stderr");
 }

@@ -35,13 +35,6 @@ std::string oneBoxMap() {
   return m.bytes;
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 bool exists(const std::string& path) { return std::filesystem::exists(path); }
 
 // The cursor after each key's chooser or line closes without a file: F1 leaves it shown, F2

@@ -43,13 +43,6 @@ std::string md2File() {
   return std::string(bytes.begin(), bytes.end());
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 struct At {
   int x, level, z;
   bool operator==(const At& o) const { return x == o.x && level == o.level && z == o.z; }
