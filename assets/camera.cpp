@@ -90,28 +90,14 @@ void extractFrustum() {
   }
 }
 
-bool outsideView(const float clip[16], const Vector3* corners, int count) {
-  // Per side of the view volume (x > w, x < -w, y > w, y < -w, z > w, z < -w), the corners
-  // strictly beyond it. A convex shape whose corners all lie beyond one side is wholly outside.
-  int beyond[6] = {};
-  for (int c = 0; c < count; ++c) {
-    const Vector3& v = corners[c];
-    float h[4];
-    for (int j = 0; j < 4; ++j) {
-      h[j] = clip[j] * v.x() + clip[4 + j] * v.y() + clip[8 + j] * v.z() + clip[12 + j];
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-      if (h[axis] > h[3]) ++beyond[2 * axis];
-      if (h[axis] < -h[3]) ++beyond[2 * axis + 1];
-    }
-  }
-  for (int side : beyond) {
-    if (side == count) return true;
-  }
-  return false;
-}
-
 namespace {
+
+// A point taken to clip space (x, y, z, w).
+void toClip(const float clip[16], const Vector3& v, float h[4]) {
+  for (int j = 0; j < 4; ++j) {
+    h[j] = clip[j] * v.x() + clip[4 + j] * v.y() + clip[8 + j] * v.z() + clip[12 + j];
+  }
+}
 
 struct ClipPoint {
   float h[4];
@@ -138,6 +124,24 @@ int clipToSide(const ClipPoint* in, int n, int axis, float sign, ClipPoint* out)
 
 }  // namespace
 
+bool outsideView(const float clip[16], const Vector3* corners, int count) {
+  // Per side of the view volume (x > w, x < -w, y > w, y < -w, z > w, z < -w), the corners
+  // strictly beyond it. A convex shape whose corners all lie beyond one side is wholly outside.
+  int beyond[6] = {};
+  for (int c = 0; c < count; ++c) {
+    float h[4];
+    toClip(clip, corners[c], h);
+    for (int axis = 0; axis < 3; ++axis) {
+      if (h[axis] > h[3]) ++beyond[2 * axis];
+      if (h[axis] < -h[3]) ++beyond[2 * axis + 1];
+    }
+  }
+  for (int side : beyond) {
+    if (side == count) return true;
+  }
+  return false;
+}
+
 bool windowBox(const float clip[16], const Vector3* corners, int count, int box[4]) {
   // Eight corners and one more for each of the six sides.
   ClipPoint a[14], b[14];
@@ -148,12 +152,7 @@ bool windowBox(const float clip[16], const Vector3* corners, int count, int box[
     return true;
   }
   int n = count;
-  for (int c = 0; c < count; ++c) {
-    const Vector3& v = corners[c];
-    for (int j = 0; j < 4; ++j) {
-      a[c].h[j] = clip[j] * v.x() + clip[4 + j] * v.y() + clip[8 + j] * v.z() + clip[12 + j];
-    }
-  }
+  for (int c = 0; c < count; ++c) toClip(clip, corners[c], a[c].h);
   ClipPoint* in = a;
   ClipPoint* out = b;
   for (int axis = 0; axis < 3 && n > 0; ++axis) {

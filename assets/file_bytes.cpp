@@ -1,4 +1,4 @@
-// Whole-file reads for the loaders that parse their formats from memory.
+// Whole-file reads for the loaders that parse their formats from memory, and whole-file writes.
 #include "assets/file_bytes.h"
 
 #include <cstdio>
@@ -15,4 +15,11 @@ bool readFileBytes(const std::string& hostPath, std::vector<unsigned char>& byte
   const bool ok = !std::ferror(file);
   std::fclose(file);
   return ok;
+}
+
+bool writeFileBytes(const std::string& hostPath, const void* data, size_t size) {
+  std::FILE* file = std::fopen(hostPath.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(data, 1, size, file) == size;
+  return std::fclose(file) == 0 && written;
 }

@@ -1,4 +1,4 @@
-// Whole-file reads for the loaders that parse their formats from memory.
+// Whole-file reads for the loaders that parse their formats from memory, and whole-file writes.
 #pragma once
 
 #include <string>
@@ -6,3 +6,5 @@
 
 // The whole file at a host path; false when it cannot be opened or read.
 bool readFileBytes(const std::string& hostPath, std::vector<unsigned char>& bytes);
+// Writes `size` bytes as the whole file at a host path; false unless all of them reached it.
+bool writeFileBytes(const std::string& hostPath, const void* data, size_t size);

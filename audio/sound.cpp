@@ -114,7 +114,7 @@ bool createSoundBuffers() {
   alGetError();
   alGenBuffers(kSoundNamesMade, sound.soundBuffers);
   if (alGetError() == AL_NO_ERROR) return true;
-  deleteNames(sound.soundBuffers, false);
+  releaseSound();
   return false;
 }
 
@@ -144,7 +144,7 @@ void loadSoundFiles(const std::string& dataRoot) {
 bool createSoundSources() {
   alGenSources(kSoundNamesMade, sound.soundSources);
   if (alGetError() != AL_NO_ERROR) {
-    deleteNames(sound.soundSources, true);
+    releaseSound();
     return false;
   }
   for (int k = 0; k < kSoundCount; ++k) {
@@ -174,18 +174,14 @@ std::string startSound(const std::string& dataRoot, bool wanted) {
   if (!openSoundDevice(why, detail)) return soundOff(why, detail);
   if (!createSoundBuffers()) return soundOff("the sound device could not make its buffers");
   loadSoundFiles(dataRoot);
-  if (!createSoundSources()) {
-    deleteNames(sound.soundBuffers, false);
-    return soundOff("the sound device could not make its sources");
-  }
+  if (!createSoundSources()) return soundOff("the sound device could not make its sources");
   setSoundListener();
   return "";
 }
 
 void releaseSound() {
-  if (sound.soundSources[0]) alDeleteSources(kSoundNamesMade, sound.soundSources);
-  if (sound.soundBuffers[0]) alDeleteBuffers(kSoundNamesMade, sound.soundBuffers);
-  for (int k = 0; k < kSoundNamesMade; ++k) sound.soundSources[k] = sound.soundBuffers[k] = 0;
+  deleteNames(sound.soundSources, true);
+  deleteNames(sound.soundBuffers, false);
 }
 
 void playSound(int id) {

@@ -288,7 +288,7 @@ void drawWarpGates() {
 // The blast itself costs a life; standing in the fire afterwards costs health every frame.
 void burnPlayer() {
   const Cell* c = cellAt(mymd2.cellX, mymd2.cellLevel, mymd2.cellZ);
-  if (!c || !c->fire || player.blinking || !playerCanBeHurt()) return;
+  if (!c || !c->fire || !playerOpenToHarm()) return;
   if (bombState.exploding) {
     playSound(kSoundPainYell);
     if (player.playerDead) {

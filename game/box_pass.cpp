@@ -10,6 +10,7 @@
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/buzzy.h"
+#include "game/marker.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -109,9 +110,7 @@ void drawCurrentBoxMarker(const Box& b) {
   glColor3f(1.0f, 0.0f, 0.0f);
   glDisable(GL_TEXTURE_2D);
   glBegin(GL_TRIANGLES);
-  glVertex3f(a.x() + 20, a.y() + 20, a.z() + 20);
-  glVertex3f(a.x(), a.y() + 40, a.z() + 20);
-  glVertex3f(a.x() + 40, a.y() + 40, a.z() + 20);
+  markerTriangle(a);
   glEnd();
   glEnable(GL_TEXTURE_2D);
 }

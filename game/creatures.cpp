@@ -13,6 +13,7 @@
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/buzzy.h"
+#include "game/marker.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -67,13 +68,10 @@ void aimAt(Md2Model& c, int dir) {
   c.arrived = 0;
 }
 
-// Blinking keeps the player safe from every creature it meets, and so does the menu.
-bool contactHurts() { return !player.blinking && playerCanBeHurt(); }
-
 void touchPlayer(const Md2Model& c) {
   const Md2Model& p = mymd2;
   if (c.cellX == p.cellX && c.cellZ == p.cellZ && c.cellLevel == p.cellLevel) {
-    if (!contactHurts()) return;
+    if (!playerOpenToHarm()) return;
     playSound(kSoundPainYell);
     if (player.playerDead) return;
     play.blinkDuration = 4000;
@@ -124,7 +122,7 @@ void burnOrSpin(int i, Md2Model& c, BallisticBody& body) {
   const Cell* cell = cellAt(c.cellX, c.cellLevel, c.cellZ);
   if (cell && cell->fire) {
     if (!bombState.exploding) {
-      damageCreature(c, bombState.fireDamage);
+      c.damage(bombState.fireDamage);
     } else if (!c.dying) {
       throwCreature(i, c, body);
     }
@@ -215,7 +213,9 @@ void bounceThrowBodiesOffBoxes() {
   const int boxes = std::min(world.boxCount, maxBoxes);
   const size_t n = std::min(world.creatures.size(), world.creatureEmitters.size());
   for (size_t i = 0; i < n; ++i) {
-    if (world.creatures[i].removed) continue;
+    // Only a thrown creature's body is read, and the throw sets it afresh.
+    const Md2Model& c = world.creatures[i];
+    if (c.removed || !c.dying) continue;
     for (int l = 0; l < boxes; ++l) bounceOffBox(world.creatureEmitters[i], world.boxes[l], throwTopReach);
   }
 }
@@ -246,10 +246,7 @@ void drawBossAimMarkers() {
   glBegin(GL_TRIANGLES);
   for (const Md2Model& c : world.creatures) {
     if (c.kind != bossKind || c.removed) continue;
-    const Vector3& a = c.target;
-    glVertex3f(a.x() + 20, a.y() + 20, a.z() + 20);
-    glVertex3f(a.x(), a.y() + 40, a.z() + 20);
-    glVertex3f(a.x() + 40, a.y() + 40, a.z() + 20);
+    markerTriangle(c.target);
   }
   glEnd();
   glColor3fv(play.globalColour);
@@ -329,8 +326,6 @@ void moveStep(Md2Model& c) {
   if (a < 0) a = 359;
 }
 
-void damageCreature(Md2Model& c, int amount) { c.damage(amount); }
-
 void slowCreatures(float factor) {
   const size_t n = std::min(world.creatures.size(), static_cast<size_t>(std::max(world.creatureCount, 0)));
   for (size_t i = 0; i < n; ++i) {
@@ -343,6 +338,6 @@ void slowCreatures(float factor) {
 
 void damageCreaturesNear(const Vector3& centre, float radius, int amount) {
   for (Md2Model& c : world.creatures) {
-    if (distance(c.position, centre) < radius) damageCreature(c, amount);
+    if (distance(c.position, centre) < radius) c.damage(amount);
   }
 }

@@ -42,11 +42,9 @@ void gridStep(Md2Model& c);
 // Turns towards the angle of moveDir and, once facing it, walks towards the target cell.
 void moveStep(Md2Model& c);
 
-// Health lost outside the pass (the quake and the like); the creature leaves play through its
-// own death animation, so the remaining count drops once, at the removal.
-void damageCreature(Md2Model& c, int amount);
 // Every creature from index 0 below creatureCount runs and animates at `factor` of its rate, for
 // good; the hit reaction starts over.
 void slowCreatures(float factor);
-// Every creature whose distance from `centre` is below `radius` loses `amount` health.
+// Every creature whose distance from `centre` is below `radius` loses `amount` health; it leaves
+// play through its own death animation, so the remaining count drops once, at the removal.
 void damageCreaturesNear(const Vector3& centre, float radius, int amount);

@@ -8,6 +8,7 @@
 #include "app/window_procedure.h"
 #include "assets/font.h"
 #include "game/actors.h"
+#include "game/marker.h"
 #include "game/play_state.h"
 #include "game/scene.h"
 #include "world/editor.h"
@@ -23,12 +24,10 @@ constexpr int miniMapCells = 32;
 // The marker colour: bright, so it shows over any floor.
 constexpr float markerColour[3] = {1.0f, 1.0f, 0.0f};
 
+// Over the cell (x, level y, z), standing on it.
 void markCell(int x, int y, int z) {
-  const float cx = static_cast<float>(x) * cellSize, cy = static_cast<float>(y) * cellSize;
-  const float cz = static_cast<float>(z) * cellSize;
-  glVertex3f(cx + 20.0f, cy + 40.0f, cz + 20.0f);
-  glVertex3f(cx, cy + 60.0f, cz + 20.0f);
-  glVertex3f(cx + 40.0f, cy + 60.0f, cz + 20.0f);
+  markerTriangle(vec3(static_cast<float>(x) * cellSize, static_cast<float>(y) * cellSize + 20.0f,
+                      static_cast<float>(z) * cellSize));
 }
 
 template <class Table>

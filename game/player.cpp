@@ -200,9 +200,11 @@ void handBackPlayerControl(int took) {
 
 bool playerCanBeHurt() { return play.menuActive == 0; }
 
+bool playerOpenToHarm() { return !player.blinking && playerCanBeHurt(); }
+
 void hurtOnSpikes() {
   const Cell* c = playerCell();
-  if (!c || !c->deadly || player.blinking || !playerCanBeHurt()) return;
+  if (!c || !c->deadly || !playerOpenToHarm()) return;
   play.blinkDuration = 5000;
   setPlayerAnimation(0);
   playSound(kSoundPainYell);

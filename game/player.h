@@ -80,6 +80,8 @@ void goldBonus();
 // of the menu walks through fire, spikes and creatures unharmed, so the menu stays up until the
 // user acts and play starts with the lives and health the player had at start.
 bool playerCanBeHurt();
+// Whether a harm that meets the player now takes effect: in play, and not while blinking.
+bool playerOpenToHarm();
 
 // A life lost: the throw starts and the player blinks. Callers set the blink length and play
 // the pain sound themselves.

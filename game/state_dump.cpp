@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "assets/file_bytes.h"
 #include "game/state_fields.h"
 
 namespace {
@@ -26,14 +27,20 @@ struct DumpWriter {
     value(int64_t{c.z});
   }
 
+  // Every whole number is written as one, whatever its width.
   template <class T>
-  void operator()(const char* name, const T& v) {
-    out += name;
+  void field(const T& v) {
     if constexpr (std::is_integral_v<T>) {
       value(static_cast<int64_t>(v));
     } else {
       value(v);
     }
+  }
+
+  template <class T>
+  void operator()(const char* name, const T& v) {
+    out += name;
+    field(v);
     out += '\n';
   }
 };
@@ -45,11 +52,7 @@ struct CreatureWriter {
   void operator()(const char* name, const T& v) {
     dump.out += ' ';
     dump.out += name;
-    if constexpr (std::is_integral_v<T>) {
-      dump.value(static_cast<int64_t>(v));
-    } else {
-      dump.value(v);
-    }
+    dump.field(v);
   }
 };
 
@@ -78,10 +81,7 @@ std::string stateDump(uint32_t framesRun) {
 
 bool writeStateDump(const std::string& hostPath, uint32_t framesRun) {
   const std::string text = stateDump(framesRun);
-  std::FILE* file = std::fopen(hostPath.c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
+  return writeFileBytes(hostPath, text.data(), text.size());
 }
 
 std::vector<std::string> stateDumpKeys() {

@@ -51,7 +51,7 @@ bool flyOn(Projectile& shot) {
 // for the next frame, as the blink would spare the player from them anyway. The menu's attract
 // player is never hit.
 bool hitsPlayer(const Projectile& shot, const TowerParams& params) {
-  if (player.blinking || !playerCanBeHurt()) return false;
+  if (!playerOpenToHarm()) return false;
   if (distance(shot.position, mymd2.position) >= towerShotReach) return false;
   mymd2.Hak -= params.Hasar;
   player.blinking = 1;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/codepage.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -87,8 +87,7 @@ bool DemoPlayer::askYesNo(const std::string& text, const std::string& caption, b
 // The recorded player answered the boxes; the viewer only reads what they said.
 void DemoPlayer::showMessage(const std::string& text, const std::string& caption,
                              MessageIcon icon, bool owned) {
-  std::fprintf(stderr, "%s: %s\n", windows1254ToUtf8(caption).c_str(),
-               windows1254ToUtf8(text).c_str());
+  std::fprintf(stderr, "%s\n", boxLine({text, caption, icon, false}).c_str());
 }
 
 bool DemoPlayer::openWindow(const WindowRequest& request) {

@@ -86,19 +86,18 @@ void DemoWriter::onSignal(int) {
 
 void DemoWriter::add(const DemoRecord& record) { appendDemoRecord(record, frame_); }
 
-void DemoWriter::endFrame() {
+void DemoWriter::endFrame() { commitBlock(DemoBlock::Frame); }
+
+void DemoWriter::commitBlock(DemoBlock kind) {
   block_.clear();
-  appendDemoBlock(DemoBlock::Frame, frame_, block_);
+  appendDemoBlock(kind, frame_, block_);
   frame_.clear();
   commit(block_);
 }
 
 bool DemoWriter::close() {
   if (fd_ < 0) return !failed_;
-  block_.clear();
-  appendDemoBlock(DemoBlock::Closing, frame_, block_);
-  frame_.clear();
-  commit(block_);
+  commitBlock(DemoBlock::Closing);
   writeBuffered();
   if (signalsTaken_) {
     for (int i = 0; i < 2; ++i) sigaction(caught[i], &before[i], nullptr);

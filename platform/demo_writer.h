@@ -31,6 +31,8 @@ class DemoWriter {
   static constexpr size_t bufferBytes = 1 << 16;
 
  private:
+  // The records of frame_ as one block of this kind, to the buffer; frame_ starts over.
+  void commitBlock(DemoBlock kind);
   void commit(const std::vector<unsigned char>& bytes);
   void writeBuffered();  // with the signals held back
   bool writeAll(const unsigned char* data, size_t size);

@@ -10,7 +10,9 @@ struct Color {
   float r = 0, g = 0, b = 0, a = 1;
 };
 
-Color rgb(int r, int g, int b, float a = 1.0f);
+constexpr Color rgb(int r, int g, int b, float a = 1.0f) {
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
 Color mix(const Color& a, const Color& b, float t);
 Color scaled(const Color& c, float k);  // colour times k, alpha kept
 

@@ -272,11 +272,11 @@ Image menuPicture(int highlighted, const Lettering& font) {
     compose(img, blurred(tinted(grown(plate, 3), scaled(edge, hot ? 0.8f : 0.45f)), 5), 0, 0);
     maskedPaint(img, grown(plate, 2), [&](int, int) { return edge; });
     maskedPaint(img, plate, [&](int x, int y) {
-      float inside = clamp01((distanceToOutline(poly, x + 0.5f, y + 0.5f) - 1) / 3);
+      const float toOutline = distanceToOutline(poly, x + 0.5f, y + 0.5f);
+      float inside = clamp01((toOutline - 1) / 3);
       Color fill = palette::kNightPlate;
       if (hot) {
-        fill = mix(palette::kEmberDeep, scaled(palette::kEmberDeep, 0.7f),
-                   clamp01(distanceToOutline(poly, x + 0.5f, y + 0.5f) / 14));
+        fill = mix(palette::kEmberDeep, scaled(palette::kEmberDeep, 0.7f), clamp01(toOutline / 14));
       } else if (fuse) {
         // A twisted cord, dimly lit.
         float s = 0.5f + 0.5f * std::sin((x + y) * 0.7f);
