@@ -2,9 +2,7 @@
 // one-frame change in its input does not; timing prints its lines; demos from elsewhere are
 // refused with one line. Each run is a fresh scripted-game process, as a real run would be.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,7 +136,8 @@ TEST_F(DemoSession, DemosFromElsewhereAreRefusedWithOneLine) {
 }
 
 TEST(StateDump, TheReadmeDocumentsEveryKey) {
-  const std::string readme = readFile(std::string(std::getenv("BLASTWICK_SOURCE_DIR")) + "/README.md");
+  const std::string readme =
+      readFile(std::string(std::getenv("BLASTWICK_SOURCE_DIR")) + "/README.md");
   for (const std::string& key : stateDumpKeys()) {
     EXPECT_NE(readme.find("| `" + key), std::string::npos) << key;
   }

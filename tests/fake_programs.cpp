@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 void FakePrograms::SetUp() {
   for (const char* name : {"PATH", "DISPLAY", "WAYLAND_DISPLAY"}) {

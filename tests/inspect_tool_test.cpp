@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 #include <string>
-#include <sys/wait.h>
 
 #include "data_pack.h"
 #include "map_bytes.h"
@@ -18,7 +15,9 @@ namespace {
 
 std::string inspector() { return binaryFolder() + "/blastwick-inspect"; }
 
-CommandRun inspect(const std::string& args) { return runCommand(inspector() + " " + args + " 2>&1"); }
+CommandRun inspect(const std::string& args) {
+  return runCommand(inspector() + " " + args + " 2>&1");
+}
 
 class InspectTool : public ::testing::Test {
  protected:

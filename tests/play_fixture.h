@@ -25,7 +25,7 @@ class PlayTest : public GlTest {
   void SetUp() override;
   void TearDown() override;
 
-  // Queued events go through the window procedure, without a frame: what the keys do by themselves.
+  // Queued events go through the window procedure, with no frame: what the keys do by themselves.
   void pump();
   // Queued events go through the window procedure, then one frame runs `ms` after the last.
   void frame(uint32_t ms = 16);
