@@ -32,8 +32,6 @@ constexpr int blastDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 uint32_t since(uint32_t then) { return shell.frameTime - then; }
 
-bool insideMap(int x, int z) { return x >= 0 && z >= 0 && x < mapSizeX && z < mapSizeZ; }
-
 Cell* bombCellMarks() {
   const BombState& b = bombState;
   return cellAt(b.bombCell[0], b.bombCell[2], b.bombCell[1]);
@@ -67,7 +65,7 @@ void pickTargetCell() {
 // A bomb needs an open cell on the map with a floor under it: the ground or something solid.
 bool canHoldBomb(int x, int level, int z) {
   const Cell* target = cellAt(x, level, z);
-  if (!insideMap(x, z) || !target || target->solid) return false;
+  if (!inMap(x, level, z) || !target || target->solid) return false;
   if (level < 1) return true;
   const Cell* below = cellAt(x, level - 1, z);
   return below && below->solid;
@@ -93,7 +91,7 @@ void computeBlast() {
   for (int k = 1; k <= b.bombRange; ++k) {
     for (int d = 0; d < 4; ++d) {
       const int x = bx + k * blastDirections[d][0], z = bz + k * blastDirections[d][1];
-      Cell* c = insideMap(x, z) ? cellAt(x, level, z) : nullptr;
+      Cell* c = inMap(x, level, z) ? cellAt(x, level, z) : nullptr;
       if (!c) continue;
       if (c->solid || !open[d]) {
         open[d] = false;
@@ -270,7 +268,7 @@ void revealWarpGates() {
   for (const auto& d : blastDirections) {
     for (int k = 0; k <= b.bombRange; ++k) {
       const int x = bx + k * d[0], z = bz + k * d[1];
-      const Cell* c = insideMap(x, z) ? cellAt(x, level, z) : nullptr;
+      const Cell* c = inMap(x, level, z) ? cellAt(x, level, z) : nullptr;
       if (!c || !c->hasGate) continue;
       revealGate(c->gateObject);
       break;

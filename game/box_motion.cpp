@@ -31,10 +31,6 @@ bool facesDirection(int d, int aci) {
   }
 }
 
-bool inMap(int x, int level, int z) {
-  return x >= 0 && x < mapSizeX && z >= 0 && z < mapSizeZ && level >= 0 && level < mapLevels;
-}
-
 bool solidAt(int x, int level, int z) {
   const Cell* c = cellAt(x, level, z);
   return c && c->solid;

@@ -30,12 +30,6 @@ constexpr int fireTexture = 6;  // "DATA\fire.dds"
 
 uint32_t since(uint32_t then) { return shell.frameTime - then; }
 
-// Cells beyond the map on any side are off the map, whatever their sign.
-bool cellOnMap(const int32_t cell[3]) {
-  return cell[0] >= 0 && cell[0] < mapSizeX && cell[1] >= 0 && cell[1] < mapLevels && cell[2] >= 0 &&
-         cell[2] < mapSizeZ;
-}
-
 // Boxes turn particles back (the box pass does it); anything else solid stops them for good.
 bool stopsParticles(const int32_t cell[3]) {
   const Cell* c = cellAt(cell[0], cell[1], cell[2]);
@@ -138,7 +132,9 @@ void updateBuzzyParticles() {
     BallisticBody& p = buzzy.buzzyParticles[k];
     stepBounce(p);
     updateCell(p);
-    if (buzzy.inPlay[k] && (!cellOnMap(p.cell) || stopsParticles(p.cell))) buzzy.inPlay[k] = 0;
+    if (buzzy.inPlay[k] && (!inMap(p.cell[0], p.cell[1], p.cell[2]) || stopsParticles(p.cell))) {
+      buzzy.inPlay[k] = 0;
+    }
   }
 }
 

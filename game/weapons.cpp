@@ -39,10 +39,6 @@ constexpr GunHit machineHit = {10, 1.0f};
 
 uint32_t since(uint32_t then) { return shell.frameTime - then; }
 
-bool cellOnMap(int x, int level, int z) {
-  return x >= 0 && x < mapSizeX && level >= 0 && level < mapLevels && z >= 0 && z < mapSizeZ;
-}
-
 // Rates, animation and walking as every laser shot leaves them.
 void shootPose(float fps) {
   play.resetRatesOnRelease = 0;
@@ -84,7 +80,7 @@ void moveShot(LaserShot& s) {
   tip.cellX = cellOf(tip.position.x());
   tip.cellLevel = cellOf(tip.position.y());
   tip.cellZ = cellOf(tip.position.z());
-  if (!cellOnMap(tip.cellX, tip.cellLevel, tip.cellZ)) {
+  if (!inMap(tip.cellX, tip.cellLevel, tip.cellZ)) {
     s.inPlay = 0;
     return;
   }

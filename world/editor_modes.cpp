@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/keys.h"
 #include "world/editor.h"
+#include "world/editor_common.h"
 
 namespace {
 
@@ -24,9 +25,6 @@ const char* const modeLabels[editorModeCount] = {
     "F3 -> MODEL YUKLEME = %d", "F4 -> KUTU EKLEME = %d",     "F5 -> D\xDDKEN EKLEME = %d",
     "F6 -> ALTIN EKLEME = %d",  "F7 -> KULE EKLEME = %d",     "F8 -> PUZZLE EKLEME = %d",
     "F9 -> OBJE EKLEME = %d",   "F10 -> LAZER EKLEME = %d",   "F11 -> KAPI EKLEME = %d"};
-
-// The model list holds at most 32 paths, whatever count startup reports.
-int modelCount() { return std::clamp(res.modelChoiceCount, 0, 32); }
 
 KeyResult modeKey(int key) {
   EditorSettings& e = editorSettings;
@@ -82,6 +80,8 @@ KeyResult propertyKey(int key) {
 }
 
 }  // namespace
+
+int modelCount() { return std::clamp(res.modelChoiceCount, 0, 32); }
 
 void startEditorCommands(const Md2Model& player, int& editorActive) {
   editorPlayer = &player;

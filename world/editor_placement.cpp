@@ -6,17 +6,13 @@
 #include "app/resources.h"
 #include "app/shell.h"
 #include "world/editor.h"
+#include "world/editor_common.h"
 #include "world/elements.h"
 
 namespace {
 
-// Every element stays in the used map: x 0..127, z 0..15, level 0..31. Past it the play rules
-// never look, and past the grid storage its marks would have no cell to live in.
-bool inMap(long long x, long long level, long long z) {
-  return x >= 0 && x < mapSizeX && z >= 0 && z < mapSizeZ && level >= 0 && level < mapLevels;
-}
-
-// The same for a world position: inside the map's extent in x, y and z.
+// Every element stays in the used map, as inMap tells for a cell; this is the same for a world
+// position: inside the map's extent in x, y and z.
 bool positionInMap(const Vector3& p) {
   return p.x() >= 0 && p.x() < mapSizeX * cellSize && p.z() >= 0 && p.z() < mapSizeZ * cellSize &&
          p.y() >= 0 && p.y() < mapLevels * cellSize;
@@ -37,14 +33,6 @@ int componentOf(MoveAxis axis) {
   return axis == MoveAxis::X ? 0 : axis == MoveAxis::Level ? 1 : 2;
 }
 
-bool validIndex(int32_t i, size_t size) { return i >= 0 && static_cast<size_t>(i) < size; }
-
-void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z) {
-  o.cellX = x;
-  o.cellLevel = level;
-  o.cellZ = z;
-}
-
 std::string full(const char* table, int capacity) {
   return std::string(table) + " tablosu dolu: en fazla " + std::to_string(capacity);
 }
@@ -56,8 +44,7 @@ void placeCreatures() {
   const EditorSettings& e = editorSettings;
   const int choice = e.modelChoice;
   const int n = choice == 11 ? 2 : 1;
-  const int listed = std::clamp(res.modelChoiceCount, 0, 32);
-  if (choice < 0 || choice + n > listed) {
+  if (choice < 0 || choice + n > modelCount()) {
     editorSay("Model listesinde " + std::to_string(choice) + ". model yok");
     return;
   }
@@ -65,32 +52,9 @@ void placeCreatures() {
     editorSay(full("Yaratik", maxCreatures));
     return;
   }
-  const AnimRange boss[3] = {{0, 17}, {17, 34}, {70, 80}};
-  const AnimRange usual[3] = {{40, 45}, {70, 80}, {178, 183}};
+  const Vector3 at = vec3(e.placeCursor.x() + 20.0f, e.placeCursor.y(), e.placeCursor.z() + 20.0f);
   for (int k = 0; k < n; ++k) {
-    Md2Model m;
-    m.kind = choice + k;
-    m.setAnimationRanges(choice == 11 ? boss : usual, 3);
-    // Skins exist for entries 0..11; entry 12, the boss's rider, always wears entry 10's, as it
-    // does beside the boss.
-    const int skin = choice - k > 11 ? 10 : choice - k;
-    m.load(res.modelPathTable[choice + k], "", static_cast<int>(res.modelTextures[skin]), 3);
-    const Vector3 at = vec3(e.placeCursor.x() + 20.0f, e.placeCursor.y(), e.placeCursor.z() + 20.0f);
-    m.position = at;
-    m.target = at;
-    const bool special = m.kind == 11 || m.kind == 12;
-    m.animFps = special ? 22.0f : 8.0f;
-    m.showHealthBar = special ? 0 : 1;
-    m.KosmaHizi = 0.8f;
-    m.arrived = 1;
-    m.animating = 1;
-    m.setAnimation(0);
-    m.wallClamp = 0;
-    m.Hak = 100;
-    m.slowDuration = 10000;
-    world.creatures.push_back(m);
-    world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10.0f, 0), vec3(2.2f, 6.0f, 0)));
-    world.creatureCount += 1;
+    addCreature(choice, k, at);
     world.currentCreature = static_cast<int32_t>(world.creatures.size()) - 1;
   }
 }
@@ -116,29 +80,12 @@ void placeBox(const Md2Model& player) {
   // new box starts from the start values, not from what the slot held.
   const Box before = world.boxes[previous];
   box = Box{};
-  box.index = b;
-  box.cellX = x;
-  box.cellLevel = level;
-  box.cellZ = z;
-  box.x = static_cast<float>(x) * cellSize;
-  box.y = static_cast<float>(level) * cellSize;
-  box.z = static_cast<float>(z) * cellSize;
-  box.currentY = box.y;
-  if (b == 0) {
-    std::fill(std::begin(box.faceTextures), std::end(box.faceTextures), 21);
-  } else {
-    std::copy(std::begin(before.faceTextures), std::end(before.faceTextures), box.faceTextures);
-  }
-  box.UzunX = box.UzunY = box.UzunZ = cellSize;
-  computeCorners(box);
+  setUpBox(box, b, x, level, z, before);
   markBoxes();
 }
 
 void placeSpike() {
-  ObjectDef s;
-  s.load(shell.dataRoot + "diken.txt");
-  s.texture = static_cast<int>(res.textureTable[4]);
-  world.spikes.push_back(s);
+  world.spikes.push_back(makeSpike());
   world.spikeCount = static_cast<int32_t>(world.spikes.size());
   world.currentSpike = world.spikeCount - 1;
   world.grid[0][0][0].deadly = 1;
@@ -166,9 +113,7 @@ void placeGold() {
     editorSay("Yandaki h\xFC" "crede alt\xFDn var");
     return;
   }
-  ObjectDef g;
-  g.load(shell.dataRoot + "altin.txt");
-  g.texture = static_cast<int>(res.textureTable[5]);
+  ObjectDef g = makeGold();
   setCell(g, x, level, z);
   g.position = position;
   world.golds.push_back(g);
@@ -178,45 +123,19 @@ void placeGold() {
 }
 
 void placeTower() {
-  ObjectDef t;
-  t.load(shell.dataRoot + "kule.txt");
-  t.texture = static_cast<int>(res.textureTable[21]);  // "DATA\tower.dds"
-  world.towers.push_back(t);
+  world.towers.push_back(makeTower());
   world.currentTower = static_cast<int32_t>(world.towers.size()) - 1;
   world.towerParams.push_back(TowerParams{});
 }
 
 void placePuzzle() {
-  Panel p;
-  p.Yon = 0;
-  p.texture = static_cast<int32_t>(res.wallPicture);
-  p.visible = 1;
-  world.puzzles.push_back(p);
+  world.puzzles.push_back(makePuzzle());
   world.currentPuzzle = static_cast<int32_t>(world.puzzles.size()) - 1;
-}
-
-int32_t objectTexture(const std::string& f) {
-  if (f == "buzul.txt") return static_cast<int32_t>(res.textureTable[46]);
-  if (f == "demircit.txt" || f == "demircit3.txt" || f == "demircit2.txt") {
-    return static_cast<int32_t>(res.panelTextures[0]);
-  }
-  if (f == "bossbuz.txt") return static_cast<int32_t>(res.textureTable[38]);
-  if (f == "sutun.txt") return static_cast<int32_t>(res.textureTable[39]);
-  if (f == "gate.txt") return static_cast<int32_t>(res.panelTextures[1]);
-  if (f == "panel.txt") return static_cast<int32_t>(res.panelTextures[3]);
-  return 0;
-}
-
-float objectSize(const std::string& f) {
-  if (f == "demircit3.txt") return 120.0f;
-  if (f == "demircit2.txt") return 80.0f;
-  if (f == "gate.txt") return 220.0f;
-  return 40.0f;
 }
 
 void placeObject(const Md2Model& player) {
   const int choice = editorSettings.objectFileChoice;
-  if (choice < 0 || choice >= std::min(res.objectFileCount, 32)) {
+  if (choice < 0 || choice >= objectFiles()) {
     editorSay("Obje listesi bo\xFE");
     return;
   }
@@ -233,30 +152,12 @@ void placeObject(const Md2Model& player) {
   }
   const std::string& f = res.objectFileTable[choice];
   const int o = static_cast<int>(world.mapObjects.size());
-  ObjectDef object;
-  object.load(shell.dataRoot + "objects\\" + f);
-  object.carpismaX = object.carpismaY = object.carpismaZ = 0;
-  object.texture = objectTexture(f);
-  object.size = objectSize(f);
-  object.active = 1;
-  object.position = at;
-  // Its cell would follow the position at its next drawing; the marks need it now.
-  object.updateCellFromPosition();
-  if (f == "gate.txt") {
-    world.gateQuads.push_back(gateFrame(at));
-    world.objectGateQuad[o] = static_cast<int32_t>(world.gateQuads.size()) - 1;
-    world.gateModels.push_back(makeGateModel(o));
-  }
-  if (f == "panel.txt") world.panelObjects.push_back(o);
   world.currentObject = o;
-  world.mapObjects.push_back(object);
+  addMapObject(makeMapObject(f, at), f, o);
 }
 
 void placeLaser(const Md2Model& player) {
-  Laser l;
-  l.Point1 = vec3(player.position.x(), player.position.y(), player.position.z() - 40.0f);
-  l.Point2 = player.position;
-  world.lasers.push_back(l);
+  world.lasers.push_back(makeLaser(player.position));
   world.currentLaser = static_cast<int32_t>(world.lasers.size()) - 1;
 }
 
@@ -275,20 +176,10 @@ void placeDoor(const Md2Model& player) {
     editorSay("Kap\xFD harita d\xFD\xFE\xFDna d\xFC\xFE" "er");
     return;
   }
-  Md2Model d;
+  Md2Model d = makeDoor(player.position);
   d.kind = editorSettings.modelChoice;
-  const AnimRange swing = {0, 16};
-  d.setAnimationRanges(&swing, 1);
-  d.load(shell.dataRoot + "MD2s\\denemekapi.md2", "", static_cast<int>(res.panelTextures[4]), 1);
-  d.position = player.position;
   doorCellFromPosition(d);
-  d.animFps = 8.0f;
-  d.KosmaHizi = 0.8f;
-  d.animating = 1;
-  d.setAnimation(0);
-  d.wallClamp = 0;
-  world.doors.push_back(d);
-  world.doorOpen.push_back(0);
+  addDoor(d);
   world.currentDoor = static_cast<int32_t>(world.doors.size()) - 1;
   world.doorCodes.push_back(0);
 }
@@ -432,8 +323,8 @@ void placeElement(const Md2Model& player) {
 }
 
 bool moveBox(MoveAxis axis, int sign) {
+  if (!haveBox()) return false;
   const int b = world.currentBox;
-  if (world.boxCount <= 0 || b < 0 || b >= std::min(world.boxCount, maxBoxes)) return false;
   Box& box = world.boxes[b];
   const Step s = stepOf(axis, sign);
   const bool moves = inMap(box.cellX + s.dx, box.cellLevel + s.dl, box.cellZ + s.dz);

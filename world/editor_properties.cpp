@@ -8,6 +8,7 @@
 #include "app/resources.h"
 #include "app/shell.h"
 #include "world/editor.h"
+#include "world/editor_common.h"
 #include "world/elements.h"
 
 namespace {
@@ -31,8 +32,6 @@ std::string format(const char* f, ...) {
   return text;
 }
 
-bool validIndex(int32_t i, size_t size) { return i >= 0 && static_cast<size_t>(i) < size; }
-
 // D: the next entry, wrapping from the last to 0; A: the previous one, from 0 to the last.
 void stepIndex(int32_t& current, size_t count, int sign) {
   if (count == 0) return;
@@ -50,11 +49,6 @@ float stepFloor0(float v, float step) {
   return next < floatSlack ? 0.0f : next;
 }
 int32_t stepFloor0(int32_t v, int32_t step) { return std::max(v + step, 0); }
-
-bool haveBox() {
-  return world.boxCount > 0 && world.currentBox >= 0 &&
-         world.currentBox < std::min(world.boxCount, maxBoxes);
-}
 
 // ---- Creatures ----
 
@@ -114,14 +108,6 @@ std::string creatureRow(int line) {
 }
 
 // ---- Boxes ----
-
-// The mover of the current box, or null.
-BoxMover* currentBoxMover() {
-  for (BoxMover& m : world.boxMovers) {
-    if (m.box == world.currentBox) return &m;
-  }
-  return nullptr;
-}
 
 void resize(Box& b, int line, int sign) {
   const int axis = line - 4;  // 0 x, 1 y, 2 z
@@ -363,8 +349,6 @@ std::string towerRow(int line) {
   }
 }
 
-int objectFiles() { return std::clamp(res.objectFileCount, 0, 32); }
-
 void changeObject(int line, int sign) {
   if (line == 0) {
     stepIndex(editorSettings.objectFileChoice, static_cast<size_t>(objectFiles()), sign);
@@ -594,14 +578,22 @@ const char* powerUpText(int kind) {
   return kind >= 0 && kind <= 32 ? texts[kind] : "";
 }
 
-void findCurrentMover() {
-  world.currentMover = -1;
-  editorSettings.HareketMesafe = 0;
-  for (size_t i = 0; i < world.boxMovers.size(); ++i) {
-    if (world.boxMovers[i].box == world.currentBox) {
-      world.currentMover = static_cast<int32_t>(i);
-      editorSettings.HareketMesafe = world.boxMovers[i].distance;
-      return;
-    }
+bool haveBox() {
+  return world.boxCount > 0 && world.currentBox >= 0 &&
+         world.currentBox < std::min(world.boxCount, maxBoxes);
+}
+
+BoxMover* currentBoxMover() {
+  for (BoxMover& m : world.boxMovers) {
+    if (m.box == world.currentBox) return &m;
   }
+  return nullptr;
+}
+
+int objectFiles() { return std::clamp(res.objectFileCount, 0, 32); }
+
+void findCurrentMover() {
+  const BoxMover* m = currentBoxMover();
+  world.currentMover = m ? static_cast<int32_t>(m - world.boxMovers.data()) : -1;
+  editorSettings.HareketMesafe = m ? m->distance : 0;
 }

@@ -1,5 +1,6 @@
 #include "world/elements.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/resources.h"
@@ -27,7 +28,34 @@ bool sameTexture(int32_t texture, GLuint slot) {
   return slot != 0 && static_cast<GLuint>(texture) == slot;
 }
 
+// The texture and size a placed map object of "objects\<file>" gets: 0 and 40 unless the file is
+// one of the known ones.
+int32_t objectTexture(const std::string& file) {
+  if (file == "buzul.txt") return static_cast<int32_t>(res.textureTable[46]);
+  if (file == "demircit.txt" || file == "demircit3.txt" || file == "demircit2.txt") {
+    return static_cast<int32_t>(res.panelTextures[0]);
+  }
+  if (file == "bossbuz.txt") return static_cast<int32_t>(res.textureTable[38]);
+  if (file == "sutun.txt") return static_cast<int32_t>(res.textureTable[39]);
+  if (file == "gate.txt") return static_cast<int32_t>(res.panelTextures[1]);
+  if (file == "panel.txt") return static_cast<int32_t>(res.panelTextures[3]);
+  return 0;
+}
+
+float objectSize(const std::string& file) {
+  if (file == "demircit3.txt") return 120.0f;
+  if (file == "demircit2.txt") return 80.0f;
+  if (file == "gate.txt") return 220.0f;
+  return 40.0f;
+}
+
 }  // namespace
+
+void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z) {
+  o.cellX = x;
+  o.cellLevel = level;
+  o.cellZ = z;
+}
 
 bool loadedFrom(const ObjectDef& object, const char* relative) {
   const std::string path = shell.dataRoot + relative;
@@ -79,3 +107,134 @@ Md2Model makeGateModel(int object) {
 bool hasGateTexture(int32_t texture) { return sameTexture(texture, res.panelTextures[1]); }
 
 bool hasPanelTexture(int32_t texture) { return sameTexture(texture, res.panelTextures[3]); }
+
+void addCreature(int kind, int k, const Vector3& at) {
+  const AnimRange boss[3] = {{0, 17}, {17, 34}, {70, 80}};
+  const AnimRange usual[3] = {{40, 45}, {70, 80}, {178, 183}};
+  Md2Model m;
+  m.kind = kind + k;
+  m.setAnimationRanges(kind == 11 ? boss : usual, 3);
+  // Skins exist for entries 0..11; entry 12, the boss's rider, always wears entry 10's, as it
+  // does beside the boss.
+  const int skin = kind - k > 11 ? 10 : kind - k;
+  m.load(res.modelPathTable[kind + k], "", static_cast<int>(res.modelTextures[skin]), 3);
+  m.position = at;
+  m.target = at;
+  const bool special = m.kind == 11 || m.kind == 12;
+  m.animFps = special ? 22.0f : 8.0f;
+  m.showHealthBar = special ? 0 : 1;
+  m.KosmaHizi = 0.8f;
+  m.arrived = 1;
+  m.animating = 1;
+  m.setAnimation(0);
+  m.wallClamp = 0;
+  m.Hak = 100;
+  m.slowDuration = 10000;
+  world.creatures.push_back(m);
+  world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10.0f, 0), vec3(2.2f, 6.0f, 0)));
+  world.creatureCount += 1;
+}
+
+void setUpBox(Box& box, int index, int x, int level, int z, const Box& before) {
+  // `before` may be the slot itself: its faces are taken before anything is written.
+  int32_t faces[6];
+  std::copy(std::begin(before.faceTextures), std::end(before.faceTextures), faces);
+  box.index = index;
+  box.cellX = x;
+  box.cellLevel = level;
+  box.cellZ = z;
+  box.x = static_cast<float>(x) * cellSize;
+  box.y = static_cast<float>(level) * cellSize;
+  box.z = static_cast<float>(z) * cellSize;
+  box.currentY = box.y;
+  if (index == 0) {
+    std::fill(std::begin(box.faceTextures), std::end(box.faceTextures), 21);
+  } else {
+    std::copy(std::begin(faces), std::end(faces), box.faceTextures);
+  }
+  box.UzunX = box.UzunY = box.UzunZ = cellSize;
+  computeCorners(box);
+}
+
+ObjectDef makeSpike() {
+  ObjectDef s;
+  s.load(shell.dataRoot + "diken.txt");
+  s.texture = static_cast<int>(res.textureTable[4]);
+  return s;
+}
+
+ObjectDef makeGold() {
+  ObjectDef g;
+  g.load(shell.dataRoot + "altin.txt");
+  g.texture = static_cast<int>(res.textureTable[5]);
+  return g;
+}
+
+ObjectDef makeTower() {
+  ObjectDef t;
+  t.load(shell.dataRoot + "kule.txt");
+  t.texture = static_cast<int>(res.textureTable[21]);  // "DATA\tower.dds"
+  return t;
+}
+
+Panel makePuzzle() {
+  Panel p;
+  p.Yon = 0;
+  p.texture = static_cast<int32_t>(res.wallPicture);
+  p.visible = 1;
+  return p;
+}
+
+Laser makeLaser(const Vector3& player) {
+  Laser l;
+  l.Point1 = vec3(player.x(), player.y(), player.z() - 40.0f);
+  l.Point2 = player;
+  return l;
+}
+
+ObjectDef makeMapObject(const std::string& file, const Vector3& at) {
+  ObjectDef object;
+  object.load(shell.dataRoot + "objects\\" + file);
+  object.carpismaX = object.carpismaY = object.carpismaZ = 0;
+  object.texture = objectTexture(file);
+  object.size = objectSize(file);
+  object.active = 1;
+  object.position = at;
+  // Its cell would follow the position at its next drawing; the marks need it now.
+  object.updateCellFromPosition();
+  return object;
+}
+
+void addMapObject(const ObjectDef& object, const std::string& file, int o) {
+  if (file == "gate.txt") {
+    world.gateQuads.push_back(gateFrame(object.position));
+    world.objectGateQuad[o] = static_cast<int32_t>(world.gateQuads.size()) - 1;
+    world.gateModels.push_back(makeGateModel(o));
+  }
+  if (file == "panel.txt") world.panelObjects.push_back(o);
+  world.mapObjects.push_back(object);
+}
+
+Md2Model loadDoorModel() {
+  Md2Model d;
+  const AnimRange swing = {0, 16};
+  d.setAnimationRanges(&swing, 1);
+  d.load(shell.dataRoot + "MD2s\\denemekapi.md2", "", static_cast<int>(res.panelTextures[4]), 1);
+  return d;
+}
+
+Md2Model makeDoor(const Vector3& position) {
+  Md2Model d = loadDoorModel();
+  d.position = position;
+  d.animFps = 8.0f;
+  d.KosmaHizi = 0.8f;
+  d.animating = 1;
+  d.setAnimation(0);
+  d.wallClamp = 0;
+  return d;
+}
+
+void addDoor(const Md2Model& door) {
+  world.doors.push_back(door);
+  world.doorOpen.push_back(0);
+}

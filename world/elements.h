@@ -1,12 +1,17 @@
-// How the special elements are made and recognised, shared by the map loader and the editor:
-// power-ups from their kind, gate frames and gate models of warp-gate objects.
+// How the elements are made and recognised, shared by the map loader, the editor and the level
+// generator: creatures, boxes, spikes, gold, towers, puzzles, map objects, lasers and doors as a
+// placement makes them, power-ups from their kind, gate frames and gate models of warp gates.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "assets/md2_model.h"
 #include "assets/object_def.h"
 #include "world/world_records.h"
+
+// The cell an object stands in.
+void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z);
 
 // Whether an object was loaded from dataRoot + `relative`. The comparison is exact, so the same
 // file under the other program's root does not count.
@@ -29,3 +34,33 @@ Md2Model makeGateModel(int object);
 // ("DATA\panel.dds"). A slot whose image failed to load holds 0, and nothing matches it then.
 bool hasGateTexture(int32_t texture);
 bool hasPanelTexture(int32_t texture);
+
+// Creature `kind` + `k` of model choice `kind` (11 places the boss, then its rider as k 1),
+// standing at `at`, with its throw body, appended to the creature tables.
+void addCreature(int kind, int k, const Vector3& at);
+
+// Box slot `index` as a new one-cell box at cell (x, level, z); its faces are 21 for the first
+// slot and `before`'s for the others. The caller counts it and marks the grid.
+void setUpBox(Box& box, int index, int x, int level, int z, const Box& before);
+
+// A spike, a gold piece and a tower with their definitions and textures, at no cell yet.
+ObjectDef makeSpike();
+ObjectDef makeGold();
+ObjectDef makeTower();
+// A puzzle panel showing the wall picture.
+Panel makePuzzle();
+// A laser from 40 units in -z of `player` to `player`.
+Laser makeLaser(const Vector3& player);
+
+// Map object "objects\<file>" as placed at `at`: active, no collision cross, its cell from `at`.
+ObjectDef makeMapObject(const std::string& file, const Vector3& at);
+// `object` appended as map object `o`, with the gate frame and gate model of a gate and the
+// panel entry of a code panel.
+void addMapObject(const ObjectDef& object, const std::string& file, int o);
+
+// The door model with its swing, as stored doors start before their fields are read.
+Md2Model loadDoorModel();
+// A new door at `position`, swinging. The caller gives it its cell.
+Md2Model makeDoor(const Vector3& position);
+// Door `door` appended, shut.
+void addDoor(const Md2Model& door);

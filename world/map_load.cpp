@@ -26,12 +26,6 @@ void showFault(const std::string& text) {
 
 void copyPath(char (&to)[64], const MapPath& from) { std::memcpy(to, from, sizeof to); }
 
-void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z) {
-  o.cellX = x;
-  o.cellLevel = level;
-  o.cellZ = z;
-}
-
 // A model loaded from a stored path keeps the stored field and texture whole (the loader
 // zero-fills what follows the terminator and would take a texture of -1 as a request to load a
 // skin), so the map saves back as it was read.
@@ -118,9 +112,7 @@ void loadCreatures(const MapFile& map) {
 void loadSpikes(const MapFile& map) {
   world.spikeCount = static_cast<int32_t>(map.spikes.size());
   for (const SpikeRecord& r : map.spikes) {
-    ObjectDef s;
-    s.texture = static_cast<int>(res.textureTable[4]);
-    s.load(shell.dataRoot + "diken.txt");
+    ObjectDef s = makeSpike();
     setCell(s, r.cellX, r.cellLevel, r.cellZ);
     if (Cell* c = cellAt(r.cellX, r.cellLevel, r.cellZ)) c->deadly = 1;
     world.spikes.push_back(s);
@@ -130,9 +122,7 @@ void loadSpikes(const MapFile& map) {
 
 void loadGolds(const MapFile& map) {
   for (const GoldRecord& r : map.golds) {
-    ObjectDef g;
-    g.texture = static_cast<int>(res.textureTable[5]);
-    g.load(shell.dataRoot + "altin.txt");
+    ObjectDef g = makeGold();
     g.position = r.position;
     setCell(g, r.cellX, r.cellLevel, r.cellZ);
     world.golds.push_back(g);
@@ -147,10 +137,9 @@ void loadGolds(const MapFile& map) {
 void loadTowers(const MapFile& map) {
   world.currentTower = map.currentTower;
   for (const TowerRecord& r : map.towers) {
-    ObjectDef t;
+    ObjectDef t = makeTower();
     setCell(t, r.cellX, r.cellLevel, r.cellZ);
     t.texture = r.texture;
-    t.load(shell.dataRoot + "kule.txt");
     world.towers.push_back(t);
     TowerParams p;
     p.Frekans = r.Frekans;
@@ -220,12 +209,8 @@ void loadPuzzles(const MapFile& map) {
 }
 
 void loadDoors(const MapFile& map) {
-  const AnimRange swing = {0, 16};
   for (const DoorRecord& r : map.doors) {
-    Md2Model d;
-    d.setAnimationRanges(&swing, 1);
-    d.load(shell.dataRoot + "MD2s\\denemekapi.md2", "",
-           static_cast<int>(res.panelTextures[4]), 1);
+    Md2Model d = loadDoorModel();
     d.fixedPose = 1;
     copyPath(d.modelPath, r.modelPath);
     d.texture = static_cast<GLuint>(r.texture);
@@ -238,8 +223,7 @@ void loadDoors(const MapFile& map) {
     d.cellX = r.cellX;
     d.cellZ = r.cellZ;
     d.cellLevel = r.cellLevel;
-    world.doors.push_back(d);
-    world.doorOpen.push_back(0);
+    addDoor(d);
     markDoorCross(static_cast<int>(world.doors.size()) - 1);
     ++world.currentDoor;
   }

@@ -122,6 +122,11 @@ inline int cellOf(float c) { return static_cast<int>(c * 0.025f); }
 
 // The cell at (x, level, z), or null outside the grid storage.
 Cell* cellAt(int32_t x, int32_t level, int32_t z);
+// Whether (x, level, z) lies in the used map: x 0..127, z 0..15, level 0..31, whatever the sign.
+// Past it the play rules never look, though the grid storage reaches further in z.
+inline bool inMap(int x, int level, int z) {
+  return x >= 0 && x < mapSizeX && z >= 0 && z < mapSizeZ && level >= 0 && level < mapLevels;
+}
 // Every cell of a box that lies in the grid storage.
 void forBoxCells(const Box& box, const std::function<void(Cell&)>& visit);
 

@@ -30,12 +30,6 @@ std::string at(int x, int level, int z) {
   return "(" + std::to_string(x) + ", " + std::to_string(level) + ", " + std::to_string(z) + ")";
 }
 
-// Where the keypad can take an element: the box moves stop at the map's last cell, the other
-// marks need a cell of the used map.
-bool inMap(int x, int level, int z) {
-  return x >= 0 && x < mapSizeX && z >= 0 && z < mapSizeZ && level >= 0 && level < mapLevels;
-}
-
 Box* selectBox(int box) {
   if (box < 0 || box >= world.boxCount) {
     refuse("no box " + std::to_string(box));
@@ -43,12 +37,6 @@ Box* selectBox(int box) {
   }
   world.currentBox = box;
   return &world.boxes[box];
-}
-
-void setCell(ObjectDef& o, int x, int level, int z) {
-  o.cellX = x;
-  o.cellLevel = level;
-  o.cellZ = z;
 }
 
 // The frame after an edit draws the object, and drawing takes its cell from its position.
@@ -101,23 +89,7 @@ int placeBox(int x, int level, int z) {
   const int previous = world.currentBox;
   world.boxCount += 1;
   world.currentBox = world.boxCount - 1;
-  Box& b = world.boxes[world.currentBox];
-  b.index = world.currentBox;
-  b.cellX = x;
-  b.cellLevel = level;
-  b.cellZ = z;
-  b.x = x * cellSize;
-  b.y = level * cellSize;
-  b.z = z * cellSize;
-  b.currentY = b.y;
-  if (world.currentBox == 0) {
-    std::fill(std::begin(b.faceTextures), std::end(b.faceTextures), 21);
-  } else {
-    std::copy(std::begin(world.boxes[previous].faceTextures),
-              std::end(world.boxes[previous].faceTextures), b.faceTextures);
-  }
-  b.UzunX = b.UzunY = b.UzunZ = 40.0f;
-  computeCorners(b);
+  setUpBox(world.boxes[world.currentBox], world.currentBox, x, level, z, world.boxes[previous]);
   markBoxes();
   return world.currentBox;
 }
@@ -257,9 +229,7 @@ void placeSpike(int x, int level, int z) {
     refuse("no room for a spike at " + at(x, level, z));
     return;
   }
-  ObjectDef s;
-  s.load(shell.dataRoot + "diken.txt");
-  s.texture = static_cast<int>(res.textureTable[4]);
+  ObjectDef s = makeSpike();
   setCell(s, x, level, z);
   world.spikes.push_back(s);
   world.spikeCount += 1;
@@ -273,10 +243,7 @@ void placeGold(int x, int level, int z) {
     refuse("no room for gold at " + at(x, level, z));
     return;
   }
-  ObjectDef g;
-  g.load(shell.dataRoot + "altin.txt");
-  g.texture = static_cast<int>(res.textureTable[5]);
-  world.golds.push_back(g);
+  world.golds.push_back(makeGold());
   world.currentGold += 1;
   // Every piece starts from the first one's cell and position, (0, 0, 0), and moves by whole
   // cells, so its position is its cell's corner.
@@ -295,9 +262,7 @@ int placeTower(int x, int level, int z) {
     refuse("tower outside the map at " + at(x, level, z));
     return 0;
   }
-  ObjectDef t;
-  t.load(shell.dataRoot + "kule.txt");
-  t.texture = static_cast<int>(res.textureTable[21]);
+  ObjectDef t = makeTower();
   setCell(t, x, level, z);
   world.towers.push_back(t);
   world.currentTower = static_cast<int32_t>(world.towers.size()) - 1;
@@ -326,9 +291,7 @@ int placePuzzle(int x, int level, int z, int yon) {
     return 0;
   }
   world.currentPuzzle += 1;
-  Panel p;
-  p.texture = static_cast<int32_t>(res.wallPicture);
-  p.visible = 1;
+  Panel p = makePuzzle();
   p.cellX = x;
   p.cellLevel = level;
   p.cellZ = z;
@@ -356,42 +319,9 @@ int placeObject(const char* file, int x, int level, int z) {
     return 0;
   }
   const int o = world.currentObject + 1;
-  ObjectDef object;
-  const std::string path = shell.dataRoot + "objects\\" + name;
-  if (!known(path)) return 0;
-  object.load(path);
-  object.carpismaX = object.carpismaY = object.carpismaZ = 0;
-  if (name == "buzul.txt") {
-    object.texture = static_cast<int>(res.textureTable[46]);
-  } else if (name == "demircit.txt" || name == "demircit3.txt" || name == "demircit2.txt") {
-    object.texture = static_cast<int>(res.panelTextures[0]);
-  } else if (name == "bossbuz.txt") {
-    object.texture = static_cast<int>(res.textureTable[38]);
-  } else if (name == "sutun.txt") {
-    object.texture = static_cast<int>(res.textureTable[39]);
-  } else if (name == "gate.txt") {
-    object.texture = static_cast<int>(res.panelTextures[1]);
-  } else if (name == "panel.txt") {
-    object.texture = static_cast<int>(res.panelTextures[3]);
-  }
-  if (name == "demircit3.txt") {
-    object.size = 120.0f;
-  } else if (name == "demircit2.txt") {
-    object.size = 80.0f;
-  } else if (name == "gate.txt") {
-    object.size = 220.0f;
-  }
-  object.active = 1;
-  object.position = vec3(x * cellSize, level * cellSize, z * cellSize);
-  if (name == "gate.txt") {
-    world.gateQuads.push_back(gateFrame(object.position));
-    world.objectGateQuad[o] = static_cast<int32_t>(world.gateQuads.size()) - 1;
-    world.gateModels.push_back(makeGateModel(o));
-  }
-  if (name == "panel.txt") world.panelObjects.push_back(o);
+  if (!known(shell.dataRoot + "objects\\" + name)) return 0;
   world.currentObject = o;
-  followPosition(object);
-  world.mapObjects.push_back(object);
+  addMapObject(makeMapObject(name, vec3(x * cellSize, level * cellSize, z * cellSize)), name, o);
   return o;
 }
 
@@ -447,11 +377,8 @@ void blockObject(int object, int crossX, int crossY, int crossZ) {
 // ---- Lasers and doors ---------------------------------------------------------------------
 
 int placeLaser(const Vector3& player) {
-  Laser l;
-  l.Point1 = vec3(player.x(), player.y(), player.z() - 40.0f);
-  l.Point2 = player;
   world.currentLaser += 1;
-  world.lasers.push_back(l);
+  world.lasers.push_back(makeLaser(player));
   return static_cast<int>(world.lasers.size()) - 1;
 }
 
@@ -472,22 +399,13 @@ int placeDoor(const Vector3& player) {
     refuse("the door table is full");
     return 0;
   }
-  Md2Model d;
+  Md2Model d = makeDoor(player);
   d.kind = 0;  // the editor's model choice, which a door does not keep in the file
-  const AnimRange swing = {0, 16};
-  d.setAnimationRanges(&swing, 1);
-  d.load(shell.dataRoot + "MD2s\\denemekapi.md2", "", static_cast<int>(res.panelTextures[4]), 1);
-  d.position = player;
-  d.animFps = 8.0f;
-  d.KosmaHizi = 0.8f;
-  d.animating = 1;
-  d.setAnimation(0);
-  d.wallClamp = 0;
   // The model's update takes its cell from its position in the next frame.
   d.cellX = cellOf(player.x());
   d.cellZ = cellOf(player.z());
   d.cellLevel = cellOf(player.y());
-  world.doors.push_back(d);
+  addDoor(d);
   world.currentDoor += 1;
   world.doorCodes.push_back(0);
   return static_cast<int>(world.doors.size()) - 1;
@@ -536,27 +454,7 @@ int placeCreatures(int modelChoice, int x, int level, int z) {
   const int first = static_cast<int>(world.creatures.size());
   const int count = modelChoice == 11 ? 2 : 1;
   for (int k = 0; k < count; ++k) {
-    Md2Model m;
-    m.kind = modelChoice + k;
-    const AnimRange boss[3] = {{0, 17}, {17, 34}, {70, 80}};
-    const AnimRange usual[3] = {{40, 45}, {70, 80}, {178, 183}};
-    m.setAnimationRanges(modelChoice == 11 ? boss : usual, 3);
-    m.load(res.modelPathTable[modelChoice + k], "",
-           static_cast<int>(res.modelTextures[modelChoice - k]), 3);
-    m.position = m.target = vec3(cursor.x() + 20.0f, cursor.y(), cursor.z() + 20.0f);
-    const bool special = m.kind == 11 || m.kind == 12;
-    m.animFps = special ? 22.0f : 8.0f;
-    m.showHealthBar = special ? 0 : 1;
-    m.KosmaHizi = 0.8f;
-    m.arrived = 1;
-    m.animating = 1;
-    m.setAnimation(0);
-    m.wallClamp = 0;
-    m.Hak = 100;
-    m.slowDuration = 10000;
-    world.creatures.push_back(m);
-    world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10.0f, 0), vec3(2.2f, 6.0f, 0)));
-    world.creatureCount += 1;
+    addCreature(modelChoice, k, vec3(cursor.x() + 20.0f, cursor.y(), cursor.z() + 20.0f));
     world.currentCreature += 1;
   }
   return first;
