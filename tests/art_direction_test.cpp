@@ -38,16 +38,12 @@ struct Area {
 constexpr Area kTitleArea{102, 26, 922, 154};
 constexpr Area kMenuArea{64, 166, 643, 745};
 
-const unsigned char* at(const std::vector<unsigned char>& frame, int x, int y) {
-  return &frame[(static_cast<size_t>(767 - y) * 1024 + static_cast<size_t>(x)) * 4];
-}
-
 // Share of the area's pixels that read as white.
 double nearWhiteShare(const std::vector<unsigned char>& frame, Area a) {
   int white = 0, all = 0;
   for (int y = a.y0; y < a.y1; ++y)
     for (int x = a.x0; x < a.x1; ++x) {
-      white += grey(at(frame, x, y)) >= 0.92f;
+      white += grey(frameAt(frame, x, y)) >= 0.92f;
       ++all;
     }
   return static_cast<double>(white) / all;
@@ -151,21 +147,17 @@ TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
   enterPlay();
   play.editorActive = 0;
   frame(20);
-  auto standAt = [this](int x, int z, int aci) {
-    placePlayer(x, 0, z, aci);
-    mymd2.directionFromAngle();
-  };
   // The blast from (7, 6) reaches two cells each way, all open floor.
   for (int x = 5; x <= 9; ++x) ASSERT_EQ(cell(x, 0, 6).solid, 0) << x;
   for (int z = 4; z <= 8; ++z) ASSERT_EQ(cell(7, 0, z).solid, 0) << z;
-  standAt(8, 6, 180);
+  standAt(8, 0, 6, 180);
   frame(20);
   os.keyDown(vk::Space);
   os.keyUp(vk::Space);
   frame(20);
   ASSERT_EQ(bombState.bombArmed, 1);
   ASSERT_EQ(bombState.bombCell[0], 7);
-  standAt(7, 11, 180);  // out of the blast's reach, the camera looking on from +z
+  standAt(7, 0, 11, 180);  // out of the blast's reach, the camera looking on from +z
   frames(10, 40);
   ASSERT_EQ(bombState.fireActive, 0);
 
@@ -179,7 +171,7 @@ TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
   auto patchGrey = [](const std::vector<unsigned char>& f, std::pair<int, int> p) {
     double sum = 0;
     for (int dy = -4; dy <= 4; ++dy)
-      for (int dx = -4; dx <= 4; ++dx) sum += grey(at(f, p.first + dx, p.second + dy));
+      for (int dx = -4; dx <= 4; ++dx) sum += grey(frameAt(f, p.first + dx, p.second + dy));
     return sum / 81;
   };
   const std::vector<unsigned char> before = readFrame();

@@ -37,16 +37,6 @@ class BombTest : public PlayTest {
     frame();
   }
 
-  void standAt(int x, int level, int z, int aci) {
-    placePlayer(x, level, z, aci);
-    mymd2.directionFromAngle();
-  }
-
-  void pump() {
-    PlatformEvent event;
-    while (os.pollEvent(event)) windowProcedure(window, event);
-  }
-
   // Space between two frames; false when the command ended the press early (the key state
   // then stays up).
   bool pressSpace() {

@@ -51,8 +51,7 @@ class StartLevelCreatures : public PlayTest {
   }
 
   void standWestOf(const Md2Model& c) {
-    placePlayer(cellOf(c.position.x()) - 2, 0, cellOf(c.position.z()), 0);
-    mymd2.directionFromAngle();
+    standAt(cellOf(c.position.x()) - 2, 0, cellOf(c.position.z()), 0);
   }
 
   void pressKey(int key) {

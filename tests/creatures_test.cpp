@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr AnimRange usualRanges[3] = {{40, 45}, {70, 80}, {178, 183}};
 constexpr AnimRange bossRanges[3] = {{0, 17}, {17, 34}, {60, 70}};
 
 class CreatureTest : public PlayTest {
@@ -35,36 +34,19 @@ class CreatureTest : public PlayTest {
     frame();
   }
 
-  void standAt(int x, int level, int z, int aci) {
-    placePlayer(x, level, z, aci);
-    mymd2.directionFromAngle();
-  }
-
-  // A creature as a map load makes one, at the centre of a cell, without geometry: its
-  // animations run on the kept-frame numbering alone. Returns its index.
+  // A creature at the centre of a cell, arrived there. Returns its index.
   int addCreature(int x, int z, int kind = 0, int level = 0) {
-    Md2Model m;
     const bool special = kind == bossKind || kind == riderKind;
+    const int i = addCreatureAt(vec3(x * cellSize + 20, level * cellSize + 25, z * cellSize + 20),
+                                special ? bossRanges : usualRanges);
+    Md2Model& m = world.creatures[i];
     m.kind = kind;
-    m.setAnimationRanges(special ? bossRanges : usualRanges, 3);
-    renumberRanges(m.animRanges, 3, m.playRanges);
-    m.position = m.target = vec3(x * cellSize + 20, level * cellSize + 25, z * cellSize + 20);
     m.cellX = x;
     m.cellZ = z;
     m.cellLevel = level;
-    m.animFps = 8;
-    m.KosmaHizi = 0.8f;
-    m.DonmeHizi = 3;
     m.arrived = 1;
-    m.animating = 1;
     m.showHealthBar = special ? 0 : 1;
-    m.slowDuration = 10000;
-    m.setAnimation(0);
-    world.creatures.push_back(m);
-    world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10, 0), vec3(2.2f, 6, 0)));
-    world.creatureCount = static_cast<int>(world.creatures.size());
-    play.remainingCreatures = world.creatureCount;
-    return world.creatureCount - 1;
+    return i;
   }
 
   // Standing still: paused in its walk until a hit reaction ends, which never comes.
@@ -77,9 +59,14 @@ class CreatureTest : public PlayTest {
 
   Md2Model& creature(int i) { return world.creatures[i]; }
 
-  void pump() {
-    PlatformEvent event;
-    while (os.pollEvent(event)) windowProcedure(window, event);
+  // The only creature, at (x, 0, z) moving along `dir` and facing `aci`.
+  Md2Model& creatureHeading(int x, int z, int dir, int aci) {
+    world.creatures.clear();
+    Md2Model& c = creature(addCreature(x, z));
+    c.moveDir = dir;
+    c.aci = aci;
+    c.directionFromAngle();
+    return c;
   }
 
   // A bomb dropped in front of the player standing at (x, 0, z) facing +x, then the player goes
@@ -104,11 +91,7 @@ TEST_F(CreatureTest, GridStepKeepsItsDirectionTowardsTheNextCellCentre) {
     float targetX, targetZ;  // -1: that axis is not aimed at
   } cases[] = {{0, 0, 460, -1}, {1, 270, -1, 180}, {2, 180, 380, -1}, {3, 90, -1, 260}};
   for (const auto& t : cases) {
-    world.creatures.clear();
-    Md2Model& c = creature(addCreature(10, 5));
-    c.moveDir = t.dir;
-    c.aci = t.aci;
-    c.directionFromAngle();
+    Md2Model& c = creatureHeading(10, 5, t.dir, t.aci);
     c.targetX = c.targetZ = -1;
     gridStep(c);
     EXPECT_EQ(c.moveDir, t.dir);
@@ -138,12 +121,8 @@ TEST_F(CreatureTest, GridStepPicksFromTheClockAndTriangleCountWithinTheMap) {
       {127, 15, 0, 1001, 2, -1}, // +z past the far edge
   };
   for (const auto& t : cases) {
-    world.creatures.clear();
-    Md2Model& c = creature(addCreature(t.x, t.z));
     const int angles[4] = {0, 270, 180, 90};
-    c.moveDir = t.keptDir;
-    c.aci = angles[t.keptDir];
-    c.directionFromAngle();
+    Md2Model& c = creatureHeading(t.x, t.z, t.keptDir, angles[t.keptDir]);
     // Arrived: just past the centre of its cell along its move.
     c.targetX = c.position.x() + (t.keptDir == 2 ? 1.0f : -1.0f);
     c.targetZ = c.position.z() + (t.keptDir == 1 ? 1.0f : -1.0f);
@@ -188,11 +167,7 @@ TEST_F(CreatureTest, MoveStepTurnsTowardsItsAngleWrapsAndWalksInsideTheWindow) {
       {3, 90, 90, 0, 0.8f},  {3, 0, 3, 0, 0},     {3, 358, 1, 0, 0},
   };
   for (const auto& t : cases) {
-    world.creatures.clear();
-    Md2Model& c = creature(addCreature(10, 5));
-    c.moveDir = t.dir;
-    c.aci = t.aci;
-    c.directionFromAngle();
+    Md2Model& c = creatureHeading(10, 5, t.dir, t.aci);
     c.arrived = 0;
     c.targetX = t.dir == 0 ? 1000.0f : 0.0f;
     c.targetZ = t.dir == 3 ? 1000.0f : 0.0f;
@@ -206,10 +181,7 @@ TEST_F(CreatureTest, MoveStepTurnsTowardsItsAngleWrapsAndWalksInsideTheWindow) {
 }
 
 TEST_F(CreatureTest, MoveStepArrivesPastItsTargetAndLeavesADyingCreaturesAngleAlone) {
-  Md2Model& c = creature(addCreature(10, 5));
-  c.moveDir = 0;
-  c.aci = 0;
-  c.directionFromAngle();
+  Md2Model& c = creatureHeading(10, 5, 0, 0);
   c.targetX = c.position.x() - 1;
   const float x = c.position.x();
   moveStep(c);

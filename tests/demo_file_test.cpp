@@ -7,8 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "app/demo_session.h"
 #include "platform/demo_file.h"
@@ -245,8 +243,8 @@ TEST(DemoFile, DifferencesAreNamedOnOneLine) {
 }
 
 std::vector<unsigned char> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+  const std::string bytes = readFile(path);
+  return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 TEST(DemoWriter, WritesWholeFramesAndTheClosingRecords) {

@@ -2,9 +2,7 @@
 // one-frame change in its input does not; timing prints its lines; demos from elsewhere are
 // refused with one line. Each run is a fresh scripted-game process, as a real run would be.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,28 +23,17 @@ struct GameRun {
   std::string out, err;
 };
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class DemoSession : public ::testing::Test {
  protected:
   GameRun game(const std::string& data, const std::string& args) {
     const std::string err = dir.path() + "/stderr";
     const std::string command = binaryFolder() + "/tests/blastwick_scripted_game '" + data + "' " +
                                 args + " 2>'" + err + "'";
+    const CommandRun ran = runCommand(command);
     GameRun run;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) run.out.append(buffer, n);
-    const int raw = pclose(p);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = readText(err);
+    run.status = ran.status;
+    run.out = ran.out;
+    run.err = readFile(err);
     return run;
   }
   std::string file(const char* name) const { return dir.path() + "/" + name; }
@@ -63,7 +50,7 @@ TEST_F(DemoSession, AScriptedGamePlaysBackToTheSameEndAndAFrameLaterDoesNot) {
   const GameRun live = game(data, "--frames 620 --record " + file("game.dem") + " --dump-state " + file("live.txt") +
                                   " --fingerprint " + file("live.fp"));
   ASSERT_EQ(live.status, 0) << live.err;
-  const std::string liveState = readText(file("live.txt"));
+  const std::string liveState = readFile(file("live.txt"));
   // The script got into play and dropped its bomb by the crates, out of the blast's way; the
   // blast killed the creature the editor put beside it.
   EXPECT_NE(liveState.find("frames 620\n"), std::string::npos) << liveState;
@@ -74,18 +61,18 @@ TEST_F(DemoSession, AScriptedGamePlaysBackToTheSameEndAndAFrameLaterDoesNot) {
   const GameRun back = game(data, "--playdemo " + file("game.dem") + " --dump-state " +
                                   file("back.txt") + " --fingerprint " + file("back.fp"));
   ASSERT_EQ(back.status, 0) << back.err;
-  EXPECT_EQ(readText(file("back.txt")), liveState);
-  EXPECT_EQ(readText(file("back.fp")), readText(file("live.fp")));
+  EXPECT_EQ(readFile(file("back.txt")), liveState);
+  EXPECT_EQ(readFile(file("back.fp")), readFile(file("live.fp")));
 
   const GameRun timed = game(data, "--timedemo " + file("game.dem") + " --dump-state " + file("timed.txt"));
   ASSERT_EQ(timed.status, 0) << timed.err;
-  EXPECT_EQ(readText(file("timed.txt")), liveState);
+  EXPECT_EQ(readFile(file("timed.txt")), liveState);
 
   const GameRun late = game(data, "--late --frames 620 --record " + file("late.dem") + " --dump-state " +
                                   file("late.txt") + " --fingerprint " + file("late.fp"));
   ASSERT_EQ(late.status, 0) << late.err;
-  EXPECT_NE(readText(file("late.fp")), readText(file("live.fp")));
-  EXPECT_NE(readText(file("late.txt")), liveState);
+  EXPECT_NE(readFile(file("late.fp")), readFile(file("live.fp")));
+  EXPECT_NE(readFile(file("late.txt")), liveState);
 }
 
 TEST_F(DemoSession, TimedemoPrintsItsFiguresOneKeyALine) {
@@ -149,7 +136,8 @@ TEST_F(DemoSession, DemosFromElsewhereAreRefusedWithOneLine) {
 }
 
 TEST(StateDump, TheReadmeDocumentsEveryKey) {
-  const std::string readme = readText(std::string(std::getenv("BLASTWICK_SOURCE_DIR")) + "/README.md");
+  const std::string readme =
+      readFile(std::string(std::getenv("BLASTWICK_SOURCE_DIR")) + "/README.md");
   for (const std::string& key : stateDumpKeys()) {
     EXPECT_NE(readme.find("| `" + key), std::string::npos) << key;
   }

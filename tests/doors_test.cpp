@@ -84,20 +84,7 @@ class DoorTest : public PlayTest {
     return true;
   }
 
-  // A left click at (x, y) in screen pixels, or on the middle of keypad button b (0..8 digits
-  // 1..9, 9 the 0, 10 delete). The window procedure hit-tests where the frame last read the cursor.
-  void click(float x, float y) {
-    os.cursor = {static_cast<int>(x), static_cast<int>(y)};
-    frame();
-    os.held.insert(vk::LButton);
-    os.leftButtonDown();
-    frame();
-    os.held.erase(vk::LButton);
-  }
-  void clickButton(int b) {
-    const Point2* p = input.keypadButtons[b].points;
-    click((p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2);
-  }
+  void clickButton(int b) { click(keypadButtonCentre(b)); }
 
   // Steps off the keypad and lets the door finish whatever it started.
   void stepAside() {
@@ -200,8 +187,9 @@ TEST_F(DoorTest, ClicksBesideEveryButtonChangeNothing) {
   placePlayer(6, 0, 3);
   frame();
   clickButton(6);
-  for (const Point2 at : {Point2{10, 10}, Point2{399, 611}, Point2{500, 700}, Point2{377, 598}}) {
-    click(at.x, at.y);
+  for (const ScreenPoint at : {ScreenPoint{10, 10}, ScreenPoint{399, 611}, ScreenPoint{500, 700},
+                               ScreenPoint{377, 598}}) {
+    click(at);
     EXPECT_EQ(input.enteredCode, std::vector<int>{7}) << at.x << " " << at.y;
   }
   clickButton(10);  // delete

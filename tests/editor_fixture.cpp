@@ -14,8 +14,7 @@ void EditorTest::SetUp() {
 void EditorTest::key(int k, int times) {
   for (int i = 0; i < times; ++i) {
     os.press(k);
-    PlatformEvent event;
-    while (os.pollEvent(event)) windowProcedure(window, event);
+    pump();
   }
 }
 

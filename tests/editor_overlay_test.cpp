@@ -35,10 +35,7 @@ class EditorOverlayTest : public EditorTest {
   // above the baseline that no neighbouring row reaches.
   Count band(int x0, int x1, int y) {
     const int baseline = 61 + y;
-    const int top = baseline - 12, height = 10, width = x1 - x0;
-    std::vector<unsigned char> p(static_cast<size_t>(width * height * 4));
-    glReadBuffer(GL_BACK);
-    glReadPixels(x0, 768 - (top + height), width, height, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    const std::vector<unsigned char> p = pixels(x0, baseline - 12, x1 - x0, 10);
     Count c;
     for (size_t i = 0; i < p.size(); i += 4) {
       if (p[i] > 200 && p[i + 1] < 60 && p[i + 2] < 60) ++c.red;

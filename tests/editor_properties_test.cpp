@@ -40,8 +40,7 @@ TEST_F(EditorTest, SAndWWrapInEveryMode) {
 TEST_F(EditorTest, DAndAEndTheKeyPress) {
   auto down = [this](int k) {
     os.keyDown(k);
-    PlatformEvent event;
-    while (os.pollEvent(event)) windowProcedure(window, event);
+    pump();
     return input.keyState[k];
   };
   EXPECT_EQ(down('D'), 0);

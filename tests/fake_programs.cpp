@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 void FakePrograms::SetUp() {
   for (const char* name : {"PATH", "DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -67,6 +66,5 @@ std::string FakePrograms::caughtStderr() {
   dup2(stderrCopy_, STDERR_FILENO);
   close(stderrCopy_);
   stderrCopy_ = -1;
-  std::ifstream in(dir.path() + "/stderr");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return readFile(dir.path() + "/stderr");
 }

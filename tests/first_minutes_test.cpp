@@ -240,8 +240,7 @@ TEST_F(FirstMinutes, DroppedBombShowsAsItselfFromItsFirstFrame) {
 TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   clickNewGame();
   frames(3);
-  placePlayer(1, 0, 5, 90);  // facing +z: the bomb goes to (1, 6), beside the start
-  mymd2.directionFromAngle();
+  standAt(1, 0, 5, 90);  // facing +z: the bomb goes to (1, 6), beside the start
   os.press(vk::Space);
   frame();
   ASSERT_EQ(bombState.bombArmed, 1);

@@ -22,3 +22,10 @@ std::vector<unsigned char> GlTest::pixel(int x, int y) {
   glReadPixels(x, 767 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   return rgba;
 }
+
+std::vector<unsigned char> GlTest::pixels(int x, int y, int w, int h) {
+  std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4));
+  glReadBuffer(GL_BACK);
+  glReadPixels(x, 768 - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}

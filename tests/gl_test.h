@@ -15,6 +15,9 @@ class GlTest : public ::testing::Test {
 
   // RGBA pixel at (x, y) counted from the window's top-left corner, read from the back buffer.
   std::vector<unsigned char> pixel(int x, int y);
+  // RGBA pixels of the w x h rectangle whose top-left corner is (x, y) from the window's
+  // top-left corner, read from the back buffer in GL's row order (bottom row first).
+  std::vector<unsigned char> pixels(int x, int y, int w, int h);
 
   ScriptedPlatform os;
 };

@@ -36,10 +36,7 @@ class HudTest : public PlayTest {
 
   // Pixels of the area within 3 of the colour.
   int count(const Area& a, int r, int g, int b) {
-    const int w = a.x1 - a.x0, h = a.y1 - a.y0;
-    std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4));
-    glReadBuffer(GL_BACK);
-    glReadPixels(a.x0, 768 - a.y1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const std::vector<unsigned char> rgba = pixels(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
     int n = 0;
     for (size_t i = 0; i < rgba.size(); i += 4) {
       n += std::abs(rgba[i] - r) <= 3 && std::abs(rgba[i + 1] - g) <= 3 &&

@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 #include <string>
-#include <sys/wait.h>
 
 #include "data_pack.h"
 #include "map_bytes.h"
@@ -16,23 +13,10 @@
 
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
 std::string inspector() { return binaryFolder() + "/blastwick-inspect"; }
 
-ToolRun inspect(const std::string& args) {
-  ToolRun run;
-  FILE* p = popen((inspector() + " " + args + " 2>&1").c_str(), "r");
-  if (!p) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) run.out.append(buffer, n);
-  const int raw = pclose(p);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+CommandRun inspect(const std::string& args) {
+  return runCommand(inspector() + " " + args + " 2>&1");
 }
 
 class InspectTool : public ::testing::Test {
@@ -62,7 +46,7 @@ TEST_F(InspectTool, BadFilesGiveOneLineAndNonZero) {
       {"what.xyz", "?"},
   };
   for (const auto& c : cases) {
-    const ToolRun run = inspect(dir.write(c.name, c.bytes));
+    const CommandRun run = inspect(dir.write(c.name, c.bytes));
     EXPECT_NE(run.status, 0) << c.name;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.name << ": " << run.out;
     EXPECT_NE(run.out.find(c.name), std::string::npos) << run.out;
@@ -72,16 +56,16 @@ TEST_F(InspectTool, BadFilesGiveOneLineAndNonZero) {
 }
 
 TEST_F(InspectTool, MapsAreCheckedAsTheGameChecksThem) {
-  const ToolRun ok = inspect(dir.write("every.las", everySectionMap("C:\\zarvoni\\")));
+  const CommandRun ok = inspect(dir.write("every.las", everySectionMap("C:\\zarvoni\\")));
   EXPECT_EQ(ok.status, 0) << ok.out;
-  const ToolRun records = inspect("--records " + dir.path() + "/every.las");
+  const CommandRun records = inspect("--records " + dir.path() + "/every.las");
   EXPECT_EQ(records.status, 0);
   EXPECT_GT(records.out.size(), ok.out.size());
   EXPECT_NE(records.out.find("C:\\zarvoni\\"), std::string::npos) << "paths as stored";
 
   MapBytes negative;
   negative.vec(0, 25, 0).i32(-1);
-  const ToolRun refused = inspect(dir.write("negative.las", negative.bytes));
+  const CommandRun refused = inspect(dir.write("negative.las", negative.bytes));
   EXPECT_NE(refused.status, 0);
   EXPECT_NE(refused.out.find("negatif"), std::string::npos) << refused.out;
   const std::string truncated = emptyMap().substr(0, 50);
@@ -132,10 +116,9 @@ TEST_F(InspectTool, PngOptionWritesTheDecodedPicture) {
   tga += std::string("\x00\x00\xFF" "\x00\xFF\x00", 6);  // bottom row: red, green (BGR)
   tga += std::string("\xFF\x00\x00" "\xFF\xFF\xFF", 6);  // top row: blue, white
   const std::string png = dir.path() + "/out.png";
-  const ToolRun run = inspect("--png " + png + " " + dir.write("four.tga", tga));
+  const CommandRun run = inspect("--png " + png + " " + dir.write("four.tga", tga));
   ASSERT_EQ(run.status, 0) << run.out;
-  std::ifstream in(png, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = readFile(png);
   int width = 0, height = 0;
   const std::vector<unsigned char> rgba = storedPngPixels(bytes, width, height);
   ASSERT_EQ(width, 2);
@@ -145,7 +128,7 @@ TEST_F(InspectTool, PngOptionWritesTheDecodedPicture) {
                                                255, 0, 0, 255, 0, 255, 0, 255};
   EXPECT_EQ(rgba, expected) << "blue and white on top, red and green below";
 
-  const ToolRun unwritable =
+  const CommandRun unwritable =
       inspect("--png " + dir.path() + "/none/out.png " + dir.path() + "/four.tga");
   EXPECT_NE(unwritable.status, 0);
   EXPECT_NE(unwritable.out.find("cannot be written"), std::string::npos) << unwritable.out;

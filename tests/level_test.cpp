@@ -4,16 +4,12 @@
 // the same bytes again.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,12 +35,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string root = "C:\\zarvoni\\";
-
-
-std::string bytesOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 int listSlotOf(const std::string& folder, const std::string& entry) {
   std::ifstream list(fs::path(folder) / "textures.txt");
@@ -143,7 +133,7 @@ class GeneratedMaps : public GlTest {
 // holds as many as the file says it stores.
 TEST_F(GeneratedMaps, StartLevelFillsEveryTable) {
   loadStartLevel();
-  const std::string bytes = bytesOf(map("buz1a.las"));
+  const std::string bytes = readFile(map("buz1a.las"));
   MapFile file;
   std::string error;
   ASSERT_TRUE(parseMap(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), file,
@@ -372,12 +362,12 @@ TEST_F(GeneratedMaps, EveryMapSavesBackToTheSameBytes) {
     ASSERT_TRUE(loadMap(map(name))) << name;
     const std::string copy = dir.path() + "/" + name;
     ASSERT_TRUE(saveMap(copy)) << name;
-    EXPECT_EQ(bytesOf(copy), bytesOf(map(name))) << name;
+    EXPECT_EQ(readFile(copy), readFile(map(name))) << name;
   }
 }
 
 TEST_F(GeneratedMaps, ExtraMapsAreAnEmptyFloorAndOneOfEach) {
-  EXPECT_EQ(bytesOf(map("bos.las")).size(), 76u);
+  EXPECT_EQ(readFile(map("bos.las")).size(), 76u);
   ASSERT_TRUE(loadMap(map("bos.las")));
   EXPECT_EQ(world.boxCount, 0);
   EXPECT_TRUE(world.creatures.empty() && world.mapObjects.empty() && world.golds.empty());
@@ -401,22 +391,8 @@ TEST_F(GeneratedMaps, ExtraMapsAreAnEmptyFloorAndOneOfEach) {
   EXPECT_EQ(world.creatures[2].kind, 12);
 }
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
-ToolRun runTool(const std::string& args) {
-  ToolRun run;
-  const std::string tool = binaryFolder() + "/blastwick-levels";
-  FILE* p = popen((tool + " " + args + " 2>&1").c_str(), "r");
-  if (!p) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) run.out.append(buffer, n);
-  const int raw = pclose(p);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+CommandRun runTool(const std::string& args) {
+  return runCommand(binaryFolder() + "/blastwick-levels " + args + " 2>&1");
 }
 
 // The build made the maps once; a second run gives the same files, and the picture mode draws.
@@ -426,15 +402,15 @@ TEST(LevelTool, GivesTheSameBytesAgainAndDrawsTheMap) {
     GTEST_SKIP() << "the level generator is built with the programs";
   }
   TempDir dir;
-  const ToolRun build = runTool(data.string() + " " + dir.path());
+  const CommandRun build = runTool(data.string() + " " + dir.path());
   ASSERT_EQ(build.status, 0) << build.out;
   for (const char* name : {"buz1a.las", "bos.las", "deneme.las"}) {
-    EXPECT_EQ(bytesOf(dir.path() + "/" + name), bytesOf((data / name).string())) << name;
+    EXPECT_EQ(readFile(dir.path() + "/" + name), readFile((data / name).string())) << name;
   }
   const std::string png = dir.path() + "/map.png";
-  const ToolRun draw = runTool("--map-png " + png + " " + data.string());
+  const CommandRun draw = runTool("--map-png " + png + " " + data.string());
   ASSERT_EQ(draw.status, 0) << draw.out;
-  const std::string head = bytesOf(png).substr(0, 24);
+  const std::string head = readFile(png).substr(0, 24);
   ASSERT_EQ(head.size(), 24u);
   EXPECT_EQ(head.substr(1, 3), "PNG");
   EXPECT_EQ(runTool("").status, 2);

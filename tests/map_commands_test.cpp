@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/shell.h"
 #include "app/window_procedure.h"
@@ -33,13 +31,6 @@ std::string oneBoxMap() {
   m.i32(0).i32(-1);
   for (int i = 0; i < 5; ++i) m.i32(0);
   return m.bytes;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 bool exists(const std::string& path) { return std::filesystem::exists(path); }

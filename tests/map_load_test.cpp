@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <tuple>
 
 #include "app/resources.h"
@@ -41,13 +39,6 @@ std::string md2File() {
   fixture.frameCount = 2;
   const std::vector<unsigned char> bytes = writeMd2(fixture);
   return std::string(bytes.begin(), bytes.end());
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 struct At {

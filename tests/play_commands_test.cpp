@@ -16,11 +16,6 @@ class PlayCommandsTest : public PlayTest {
     enterPlay();
     placePlayer(10, 0, 4);
   }
-  // Events only, no frame: what the keys do by themselves.
-  void pump() {
-    PlatformEvent event;
-    while (os.pollEvent(event)) windowProcedure(window, event);
-  }
   // Enter, the word, Enter: the line opens, takes the word and closes.
   void typeCode(const std::string& word) {
     type("\r" + word + "\r");

@@ -12,10 +12,12 @@
 #include "assets/camera.h"
 #include "audio/sound.h"
 #include "game/actors.h"
+#include "game/ballistic_body.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "md2_writer.h"
 #include "platform/data_folder.h"
+#include "platform/keys.h"
 #include "world/play_commands.h"
 #include "world_fixture.h"
 
@@ -86,10 +88,14 @@ void PlayTest::TearDown() {
   GlTest::TearDown();
 }
 
-void PlayTest::frame(uint32_t ms) {
-  os.clock += ms;
+void PlayTest::pump() {
   PlatformEvent event;
   while (os.pollEvent(event)) windowProcedure(window, event);
+}
+
+void PlayTest::frame(uint32_t ms) {
+  os.clock += ms;
+  pump();
   runFrame(window);
 }
 
@@ -124,6 +130,44 @@ void PlayTest::placePlayer(int cellX, int level, int cellZ, int aci) {
   mymd2.cellLevel = level;
   mymd2.cellZ = cellZ;
   mymd2.aci = aci;
+}
+
+void PlayTest::standAt(int cellX, int level, int cellZ, int aci) {
+  placePlayer(cellX, level, cellZ, aci);
+  mymd2.directionFromAngle();
+}
+
+void PlayTest::click(ScreenPoint at) {
+  os.cursor = at;
+  frame();
+  os.held.insert(vk::LButton);
+  os.leftButtonDown();
+  frame();
+  os.held.erase(vk::LButton);
+}
+
+ScreenPoint PlayTest::keypadButtonCentre(int b) {
+  const Point2* p = input.keypadButtons[b].points;
+  return {static_cast<int>((p[0].x + p[2].x) / 2), static_cast<int>((p[0].y + p[2].y) / 2)};
+}
+
+int PlayTest::addCreatureAt(const Vector3& p, const AnimRange ranges[3]) {
+  Md2Model m;
+  m.setAnimationRanges(ranges, 3);
+  renumberRanges(m.animRanges, 3, m.playRanges);
+  m.position = m.target = p;
+  m.animFps = 8;
+  m.KosmaHizi = 0.8f;
+  m.DonmeHizi = 3;
+  m.animating = 1;
+  m.showHealthBar = 1;
+  m.slowDuration = 10000;
+  m.setAnimation(0);
+  world.creatures.push_back(m);
+  world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10, 0), vec3(2.2f, 6, 0)));
+  world.creatureCount = static_cast<int>(world.creatures.size());
+  play.remainingCreatures = world.creatureCount;
+  return world.creatureCount - 1;
 }
 
 int PlayTest::boxesWithText(const std::string& part) const {

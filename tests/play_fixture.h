@@ -5,21 +5,28 @@
 
 #include <GL/gl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/shell.h"
+#include "assets/md2_model.h"
 #include "gl_test.h"
 #include "temp_dir.h"
 #include "world/world.h"
+
+// An ordinary creature's three animations, in file frames.
+constexpr AnimRange usualRanges[3] = {{40, 45}, {70, 80}, {178, 183}};
 
 class PlayTest : public GlTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
+  // Queued events go through the window procedure, with no frame: what the keys do by themselves.
+  void pump();
   // Queued events go through the window procedure, then one frame runs `ms` after the last.
   void frame(uint32_t ms = 16);
   void frames(int n, uint32_t ms = 16);
@@ -42,8 +49,19 @@ class PlayTest : public GlTest {
   // Play as after NEW GAME, the player standing at the centre of a cell facing +x.
   void enterPlay();
   void placePlayer(int cellX, int level, int cellZ, int aci = 0);
+  // Placed as above and facing along `aci` at once, as the turn keys leave the player.
+  void standAt(int cellX, int level, int cellZ, int aci);
   Cell& cell(int x, int level, int z) { return world.grid[x][z][level]; }
   int boxesWithText(const std::string& part) const;
+  // A creature as a map load makes one, standing at `p` without geometry: its animations run on
+  // the kept-frame numbering alone. It joins the world and the remaining count; returns its index.
+  int addCreatureAt(const Vector3& p, const AnimRange ranges[3] = usualRanges);
+
+  // A left click at a screen point: a frame reads the cursor there, the window procedure
+  // hit-tests the press where that frame read it, and a second frame runs with the button held.
+  void click(ScreenPoint at);
+  // The middle of keypad button b (0..8 the digits 1..9, 9 the 0, 10 delete).
+  static ScreenPoint keypadButtonCentre(int b);
 
   // Where a world point shows through the frame's camera, from the window's top-left corner,
   // and the pixel there.
@@ -60,3 +78,7 @@ GLuint texture2x2(const unsigned char texels[16]);
 GLuint solidTexture(unsigned char r, unsigned char g, unsigned char b);
 // The frame just drawn, RGBA with GL's rows (bottom first).
 std::vector<unsigned char> readFrame();
+// The RGBA pixel of such a frame at (x, y) from the window's top-left corner.
+inline const unsigned char* frameAt(const std::vector<unsigned char>& frame, int x, int y) {
+  return &frame[(static_cast<size_t>(767 - y) * 1024 + static_cast<size_t>(x)) * 4];
+}

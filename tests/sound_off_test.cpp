@@ -35,9 +35,7 @@ class SoundOffTest : public PlayTest {
     int lit = 0;
   };
   Count countPixels(int x, int y, int width, int height) {
-    std::vector<unsigned char> rgba(static_cast<size_t>(width * height * 4));
-    glReadBuffer(GL_BACK);
-    glReadPixels(x, 768 - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const std::vector<unsigned char> rgba = pixels(x, y, width, height);
     Count c;
     for (size_t i = 0; i < rgba.size(); i += 4) {
       c.notice += rgba[i] == 255 && rgba[i + 1] >= 210 && rgba[i + 1] <= 220 && rgba[i + 2] >= 85 &&
@@ -82,8 +80,7 @@ TEST_F(SoundOffTest, TheNoticeShowsForItsFirstFiveSeconds) {
 
 TEST_F(SoundOffTest, PlayAndABombGoOnSilently) {
   enterPlay();
-  placePlayer(10, 0, 4, 0);
-  mymd2.directionFromAngle();
+  standAt(10, 0, 4, 0);
   frame();
   os.press(vk::Space);
   frame();

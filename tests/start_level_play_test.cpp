@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "app/startup.h"
 #include "app/window_procedure.h"
 #include "assets/camera.h"
+#include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/frame.h"
@@ -26,11 +26,6 @@
 
 namespace {
 
-std::filesystem::path generated() {
-  return std::filesystem::path(std::getenv("BLASTWICK_BINARY_DIR")) / "data";
-}
-std::filesystem::path startLevel() { return generated() / "buz1a.las"; }
-
 constexpr int startDoorCode[4] = {3, 5, 1, 7};  // the code the plaque in the code room shows
 
 struct At {
@@ -41,9 +36,9 @@ class StartLevelPlay : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    if (!std::filesystem::exists(startLevel())) GTEST_SKIP() << "this build made no maps";
+    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
     shutdown();
-    setDataFolder(generated().string());
+    setDataFolder(dataPack());
     ASSERT_EQ(startup(window, input.keyState), 1);
     resizeViewport(1024, 768);
   }
@@ -51,12 +46,7 @@ class StartLevelPlay : public PlayTest {
   void loadIntoPlay() {
     enterPlay();
     play.editorActive = 0;
-    ASSERT_TRUE(loadMap(startLevel().string()));
-  }
-
-  void standAt(int x, int z, int aci) {
-    placePlayer(x, 0, z, aci);
-    mymd2.directionFromAngle();
+    ASSERT_TRUE(loadMap(startLevelFile()));
   }
 
   bool openFloor(int x, int z) {
@@ -67,11 +57,7 @@ class StartLevelPlay : public PlayTest {
   // The window pixels of a square around the point where a world point shows.
   std::vector<unsigned char> around(const Vector3& p, int half) {
     const std::pair<int, int> s = onScreen(p.x(), p.y(), p.z());
-    const int w = 2 * half + 1;
-    std::vector<unsigned char> rgba(static_cast<size_t>(w * w * 4));
-    glReadBuffer(GL_BACK);
-    glReadPixels(s.first - half, 767 - s.second - half, w, w, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
+    return pixels(s.first - half, s.second - half, 2 * half + 1, 2 * half + 1);
   }
 
   // Pixels of a cell-sized square around the cell's centre that change when `show` hides what stands there, seen from
@@ -96,28 +82,15 @@ class StartLevelPlay : public PlayTest {
   }
 
   int messagePixels() {
+    const std::vector<unsigned char> f = readFrame();
     int n = 0;
     for (int y = 470; y < 520; y += 2) {
       for (int x = 100; x < 700; x += 2) {
-        const std::vector<unsigned char> p = pixel(x, y);
+        const unsigned char* p = frameAt(f, x, y);
         n += p[0] > 240 && p[1] < 20 && p[2] < 20;
       }
     }
     return n;
-  }
-
-  // A left click where the cursor is put, after a frame has read it.
-  void click(const Point2& at) {
-    os.cursor = {static_cast<int>(at.x), static_cast<int>(at.y)};
-    frame();
-    os.held.insert(vk::LButton);
-    os.leftButtonDown();
-    frame();
-    os.held.erase(vk::LButton);
-  }
-  static Point2 buttonCentre(int b) {
-    const Point2* p = input.keypadButtons[b].points;
-    return {(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2};
   }
 };
 
@@ -172,18 +145,18 @@ TEST_F(StartLevelPlay, PowerUpBlownOutOfItsCrateIsTakenWithMessageAndCounter) {
   }
   ASSERT_GE(b, 0);
   const int x = world.boxes[b].cellX, z = world.boxes[b].cellZ, kind = world.boxes[b].powerUpKind;
-  standAt(x + 2, z, 180);
+  standAt(x + 2, 0, z, 180);
   os.press(vk::Space);
   frame();
   ASSERT_EQ(bombState.bombArmed, 1);
-  standAt(x + 2, z + 1, 180);  // out of the blast's reach
+  standAt(x + 2, 0, z + 1, 180);  // out of the blast's reach
   ASSERT_GT(framesUntil([] { return bombState.fireActive == 1; }, 60, 100), 0);
   ASSERT_GT(framesUntil([] { return bombState.fireActive == 0; }, 80, 100), 0);
   EXPECT_EQ(cell(x, 0, z).solid, 0);
   EXPECT_EQ(cell(x, 0, z).powerUpKind, kind);
 
   const int lives = play.lives, gold = player.gold;
-  standAt(x + 1, z, 180);
+  standAt(x + 1, 0, z, 180);
   hold(vk::Up);
   ASSERT_GT(framesUntil([x] { return mymd2.cellX == x; }, 200), 0);
   release(vk::Up);
@@ -204,36 +177,36 @@ TEST_F(StartLevelPlay, CodedDoorOpensWithTheKeypadByMouse) {
   ASSERT_EQ(world.doors.size(), 1u);
   const int doorX = world.doors[0].cellX, doorZ = world.doors[0].cellZ;
   ASSERT_EQ(cell(doorX, 0, doorZ).solid, 1);
-  standAt(doorX - 1, doorZ - 1, 0);
+  standAt(doorX - 1, 0, doorZ - 1, 0);
   frame();
   EXPECT_EQ(input.keypadOpen, 0);
-  const Point2 five = buttonCentre(4);
-  const std::vector<unsigned char> before = pixel(static_cast<int>(five.x), static_cast<int>(five.y));
+  const ScreenPoint five = keypadButtonCentre(4);
+  const std::vector<unsigned char> before = pixel(five.x, five.y);
 
-  standAt(doorX - 1, doorZ, 0);
+  standAt(doorX - 1, 0, doorZ, 0);
   frame();
   ASSERT_EQ(input.keypadOpen, 1);
   frame();
-  const std::vector<unsigned char> keypad = pixel(static_cast<int>(five.x), static_cast<int>(five.y));
+  const std::vector<unsigned char> keypad = pixel(five.x, five.y);
   int difference = 0;
   for (int k = 0; k < 3; ++k) difference += std::abs(before[k] - keypad[k]);
   EXPECT_GT(difference, 30) << "the keypad panel shows over the scene";
 
-  for (int digit : startDoorCode) click(buttonCentre(digit == 0 ? 9 : digit - 1));
+  for (int digit : startDoorCode) click(keypadButtonCentre(digit == 0 ? 9 : digit - 1));
   EXPECT_EQ(input.enteredCode, (std::vector<int>{3, 5, 1, 7}));
   frame();
   EXPECT_EQ(world.doors[0].animating, 1);
 
-  standAt(doorX - 1, doorZ - 1, 0);  // off the keypad: the opening plays on
+  standAt(doorX - 1, 0, doorZ - 1, 0);  // off the keypad: the opening plays on
   ASSERT_GT(framesUntil([&] { return cell(doorX, 0, doorZ).solid == 0; }, 300, 50), 0);
-  standAt(doorX - 1, doorZ, 0);
+  standAt(doorX - 1, 0, doorZ, 0);
   hold(vk::Up);
   EXPECT_GT(framesUntil([doorX] { return mymd2.cellX == doorX + 1; }, 300), 0) << "through";
   release(vk::Up);
 }
 
 TEST_F(StartLevelPlay, NewGameBringsTheHudWithTheLevelsCounts) {
-  ASSERT_TRUE(loadMap(startLevel().string()));
+  ASSERT_TRUE(loadMap(startLevelFile()));
   frames(3);
   EXPECT_EQ(play.menuActive, 1);
   EXPECT_EQ(play.hudVisible, 0);
@@ -242,10 +215,11 @@ TEST_F(StartLevelPlay, NewGameBringsTheHudWithTheLevelsCounts) {
   EXPECT_EQ(play.remainingGates, 3) << "the three warp gates of the level";
   EXPECT_EQ(play.remainingCreatures, static_cast<int>(world.creatures.size()));
   frame();
+  const std::vector<unsigned char> f = readFrame();
   int blue = 0;
   for (int y = 40; y < 110; ++y) {
     for (int x = 700; x < 1024; x += 2) {
-      const std::vector<unsigned char> p = pixel(x, y);
+      const unsigned char* p = frameAt(f, x, y);
       blue += p[0] < 4 && p[1] < 4 && std::abs(p[2] - 128) < 4;
     }
   }

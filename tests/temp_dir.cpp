@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/data_folder.h"
 
@@ -23,6 +24,11 @@ std::string TempDir::write(const std::string& relative, const std::string& bytes
   std::ofstream out(file, std::ios::binary);
   out << bytes;
   return file.string();
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TempDataFolder::TempDataFolder() : previous_(dataFolder()) { setDataFolder(path()); }

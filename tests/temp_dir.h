@@ -19,6 +19,9 @@ class TempDir {
   std::string path_;
 };
 
+// The whole of a file's bytes, or "" when it cannot be read.
+std::string readFile(const std::string& path);
+
 // The data folder of a test; the previous one comes back afterwards.
 class TempDataFolder : public TempDir {
  public:

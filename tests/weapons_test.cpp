@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr AnimRange usualRanges[3] = {{40, 45}, {70, 80}, {178, 183}};
-
 class WeaponTest : public PlayTest {
  protected:
   void SetUp() override {
@@ -34,35 +32,16 @@ class WeaponTest : public PlayTest {
     frame();
   }
 
-  void standAt(int x, int level, int z, int aci) {
-    placePlayer(x, level, z, aci);
-    mymd2.directionFromAngle();
-  }
-
   void select(char key) {
     os.press(key);
     frame();
   }
 
-  int addCreatureAt(const Vector3& p) {
-    Md2Model m;
-    m.setAnimationRanges(usualRanges, 3);
-    renumberRanges(m.animRanges, 3, m.playRanges);
-    m.position = m.target = p;
-    m.animFps = 8;
-    m.KosmaHizi = 0.8f;
-    m.DonmeHizi = 3;
-    m.animating = 1;
-    m.showHealthBar = 1;
-    m.slowDuration = 10000;
-    m.setAnimation(0);
-    m.aiPaused = 1;  // standing still until a hit reaction ends
-    m.reactionDone = 0;
-    world.creatures.push_back(m);
-    world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10, 0), vec3(2.2f, 6, 0)));
-    world.creatureCount = static_cast<int>(world.creatures.size());
-    play.remainingCreatures = world.creatureCount;
-    return world.creatureCount - 1;
+  int addStillCreatureAt(const Vector3& p) {
+    const int i = addCreatureAt(p);
+    world.creatures[i].aiPaused = 1;  // standing still until a hit reaction ends
+    world.creatures[i].reactionDone = 0;
+    return i;
   }
 };
 
@@ -125,8 +104,8 @@ TEST_F(WeaponTest, LaserGunsFireOnlyUnderControl) {
 
 TEST_F(WeaponTest, OneShotHitsTheFirstCreatureInTableOrderOnly) {
   const Vector3 ahead = vec3(10 * cellSize + 20 + 40, 25, 4 * cellSize + 20);
-  const int first = addCreatureAt(ahead);
-  const int second = addCreatureAt(ahead);
+  const int first = addStillCreatureAt(ahead);
+  const int second = addStillCreatureAt(ahead);
   select('1');
   hold(vk::Space);
   frame();
@@ -147,7 +126,7 @@ TEST_F(WeaponTest, OneShotHitsTheFirstCreatureInTableOrderOnly) {
 // A shot that met a wall used to start again from the world's origin and could still hit there.
 TEST_F(WeaponTest, AShotIntoAWallHitsNothingAfterwards) {
   cell(12, 0, 4).solid = 1;
-  const int nearOrigin = addCreatureAt(vec3(20, 10, 0));
+  const int nearOrigin = addStillCreatureAt(vec3(20, 10, 0));
   select('1');
   hold(vk::Space);
   frame();
@@ -217,7 +196,7 @@ TEST_F(BuzzyTest, FiresWithAmmunitionAtMostEvery3001Ms) {
 }
 
 TEST_F(BuzzyTest, OnlyTheSecondHalfSlowsACreatureAndTheSlowDownWearsOff) {
-  const int c = addCreatureAt(vec3(800, 25, 300));
+  const int c = addStillCreatureAt(vec3(800, 25, 300));
   Md2Model& m = world.creatures[c];
   select('2');
   ASSERT_TRUE(pressSpace());
@@ -248,7 +227,7 @@ TEST_F(BuzzyTest, OnlyTheSecondHalfSlowsACreatureAndTheSlowDownWearsOff) {
 }
 
 TEST_F(BuzzyTest, ABurstFromThePlayerSlowsTheCreaturesInFront) {
-  const int c = addCreatureAt(vec3(10 * cellSize + 20 + 30, 25, 4 * cellSize + 20));
+  const int c = addStillCreatureAt(vec3(10 * cellSize + 20 + 30, 25, 4 * cellSize + 20));
   select('2');
   ASSERT_TRUE(pressSpace());
   frames(20);
@@ -337,13 +316,11 @@ class WeaponLinesTest : public WeaponTest {
  protected:
   // Pixels of the weapon lines' red (the play HUD above them is darker red).
   int redPixels() {
-    std::vector<unsigned char> rows(1024 * 768 * 4);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const std::vector<unsigned char> f = readFrame();
     int n = 0;
     for (int y = 160; y < 235; ++y) {
       for (int x = 0; x < 400; ++x) {
-        const unsigned char* p = &rows[4 * ((767 - y) * 1024 + x)];
+        const unsigned char* p = frameAt(f, x, y);
         n += p[0] > 200 && p[1] < 60 && p[2] < 60;
       }
     }

@@ -12,9 +12,7 @@ win=$(wait_titled "$TITLE") || fail "no game window"
 wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
 # NEW GAME, then a turn towards the crates, a few steps, the bomb, and away; each key is held
 # for as long as the move needs.
-xdotool mousemove --window "$win" 250 310 mousedown 1
-wait_shot "$win" "$OUT/play.png" is_play || fail "no play after NEW GAME"
-xdotool mouseup 1
+click_new_game "$win"
 xdotool windowfocus --sync "$win"
 xdotool keydown Left; sleep 0.4; xdotool keyup Left
 xdotool keydown Up; sleep 1.2; xdotool keyup Up

@@ -7,13 +7,8 @@ bindir=$1
 if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
 source "$(dirname "$0")/lib/common.bash"
 
-mkdir "$OUT/work" "$OUT/nobin"
-cd "$OUT/work"
-start env PATH="$OUT/nobin" "$bindir/blastwick_d" --windowed
-win=$(wait_titled "$TITLE") || fail "no game window"
-wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
-keys() { xdotool windowfocus --sync "$win" key --delay 60 "$@"; sleep 0.3; }
-save_as() { keys F2; keys "$@" period l a s Return; sleep 0.3; }
+start_editor_typing "$bindir"
+SAVE_PAUSE=0.3
 
 keys Insert
 keys s s s s s s s d          # line 7, Patlayabilir: on, with its blast
@@ -27,10 +22,7 @@ save_as t w o
 sleep 1
 save_as t h r e e
 
-xdotool windowfocus --sync "$win" keydown Escape
-rc=$(wait_exit)
-xdotool keyup Escape || true
-[[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"
+escape_ends_with_0 "$win"
 for f in one two three; do [[ -f $f.las ]] || fail "no $f.las; stderr: $(cat "$OUT/stderr")"; done
 
 listing=$("$bindir/blastwick-inspect" --records two.las)

@@ -10,8 +10,5 @@ win=$(wait_titled "$TITLE") || fail "no game window"
 wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
 wait_shot "$win" "$OUT/start.png" is_play ||
   fail "no sky: the menu state is up (corner $(mean "$OUT/start.png" 150x40+0+0))"
-xdotool windowfocus --sync "$win" keydown Escape
-rc=$(wait_exit)
-xdotool keyup Escape || true
-[[ "$rc" == "0" ]] || fail "exit code $rc"
+escape_ends_with_0 "$win"
 echo "ok"

@@ -8,15 +8,7 @@ if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" ba
 source "$(dirname "$0")/lib/common.bash"
 
 # The path line takes small letters and digits: the files go to the program's working folder.
-mkdir "$OUT/work"
-cd "$OUT/work"
-# No chooser on the path, so F1 and F2 open the typed path line.
-mkdir "$OUT/nobin"
-start env PATH="$OUT/nobin" "$bindir/blastwick_d" --windowed
-win=$(wait_titled "$TITLE") || fail "no game window"
-wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
-keys() { xdotool windowfocus --sync "$win" key --delay 60 "$@"; sleep 0.3; }
-save_as() { keys F2; keys "$@" period l a s Return; sleep 0.5; }
+start_editor_typing "$bindir"
 
 keys Insert                      # box mode: a box beside the player
 keys F5 Insert KP_Right KP_Right  # a spike, moved from the origin to x 2
@@ -31,10 +23,7 @@ save_as t w o
 [[ -f two.las ]] || fail "second save missing"
 
 
-xdotool windowfocus --sync "$win" keydown Escape
-rc=$(wait_exit)
-xdotool keyup Escape || true
-[[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"
+escape_ends_with_0 "$win"
 
 listing=$("$bindir/blastwick-inspect" --records one.las)
 grep -q '^boxes: 1$' <<<"$listing" || fail "boxes in one.las: $listing"

@@ -18,14 +18,8 @@ shot "$win" "$OUT/menu.png"
 corner=$(mean "$OUT/menu.png" 150x40+0+0)
 (( corner < 20 )) || fail "the menu is no longer up (corner $corner)"
 
-# A point inside the NEW GAME outline, held until play shows.
-xdotool mousemove --window "$win" 250 310 mousedown 1
-wait_shot "$win" "$OUT/play.png" is_play || fail "no play after NEW GAME (corner $(mean "$OUT/play.png" 150x40+0+0))"
-xdotool mouseup 1
+click_new_game "$win"
 [[ ! -f "$OUT/rc" ]] || fail "the game ended after NEW GAME with $(cat "$OUT/rc")"
 
-xdotool windowfocus --sync "$win" keydown Escape
-rc=$(wait_exit)
-xdotool keyup Escape || true
-[[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"
+escape_ends_with_0 "$win"
 echo "ok"

@@ -12,10 +12,7 @@ wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
 wait_shot "$win" "$OUT/menu.png" is_menu ||
   fail "not the menu's layout (title $(mean "$OUT/menu.png" 700x80+160+45 .b), corner $(mean "$OUT/menu.png" 150x40+0+0))"
 
-# A point inside the NEW GAME outline, held until play shows.
-xdotool mousemove --window "$win" 250 310 mousedown 1
-wait_shot "$win" "$OUT/play.png" is_play || fail "no sky in play (corner $(mean "$OUT/play.png" 150x40+0+0))"
-xdotool mouseup 1
+click_new_game "$win"
 
 walked() {
   local changed
@@ -26,8 +23,5 @@ xdotool windowfocus --sync "$win" keydown Up
 wait_shot "$win" "$OUT/walked.png" walked || fail "walking does not change the view"
 xdotool keyup Up
 
-xdotool windowfocus --sync "$win" keydown Escape
-rc=$(wait_exit)
-xdotool keyup Escape || true
-[[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"
+escape_ends_with_0 "$win"
 echo "ok"

@@ -23,15 +23,10 @@ run_silently() {
   LIMIT=6 wait_shot "$win" "$OUT/notice.png" has_notice || fail "no notice in the window"
   grep -qF "sound is off: $why" "$OUT/stderr" || fail "stderr does not say why: $(cat "$OUT/stderr")"
   wait_shot "$win" "$OUT/menu.png" is_menu || fail "no menu"
-  xdotool mousemove --window "$win" 250 310 mousedown 1
-  wait_shot "$win" "$OUT/play.png" is_play || fail "no play after NEW GAME"
-  xdotool mouseup 1
+  click_new_game "$win"
   # The bomb's lighter and fuse sounds, played into nothing.
   xdotool windowfocus --sync "$win" key space
-  xdotool windowfocus --sync "$win" keydown Escape
-  rc=$(wait_exit)
-  xdotool keyup Escape || true
-  [[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"
+  escape_ends_with_0 "$win"
 }
 
 run_silently "no sound device could be opened" \

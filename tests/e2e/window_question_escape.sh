@@ -15,8 +15,5 @@ wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
 [[ "$(client_size "$win")" == "1024 768" ]] || fail "client size is $(client_size "$win")"
 wait_shot "$win" "$OUT/menu.png" is_menu ||
   fail "not the menu's layout (title $(mean "$OUT/menu.png" 700x80+160+45 .b), corner $(mean "$OUT/menu.png" 150x40+0+0))"
-xdotool windowfocus --sync "$win" keydown Escape
-rc=$(wait_exit)
-xdotool keyup Escape || true
-[[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"
+escape_ends_with_0 "$win"
 echo "ok"

@@ -21,8 +21,5 @@ win=$(wait_titled "$TITLE") || fail "no game window"
 if xwininfo -root -tree | grep -q '"??????"'; then fail "the question was asked"; fi
 [[ "$(client_size "$win")" == "1024 768" ]] || fail "client size is $(client_size "$win")"
 wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
-xdotool windowfocus --sync "$win" keydown Escape
-rc=$(wait_exit)
-xdotool keyup Escape || true
-[[ "$rc" == "0" ]] || fail "exit code $rc"
+escape_ends_with_0 "$win"
 echo "ok"

@@ -83,3 +83,39 @@ is_menu() { (( $(mean "$1" 700x80+160+45 .b) > 150 && $(mean "$1" 150x40+0+0) < 
 
 # Play: the sky fills the top-left corner (the HUD's lines cross it, so it is not all sky).
 is_play() { (( $(mean "$1" 150x40+0+0) > 250 )); }
+
+# Holds the mouse button on a point inside the NEW GAME outline of window $1 until play shows
+# (the last shot stays in $OUT/play.png), then lets go.
+click_new_game() {
+  xdotool mousemove --window "$1" 250 310 mousedown 1
+  wait_shot "$1" "$OUT/play.png" is_play ||
+    fail "no play after NEW GAME (corner $(mean "$OUT/play.png" 150x40+0+0))"
+  xdotool mouseup 1
+}
+
+# Holds Escape on window $1 until the program started with `start` ends, then lets go; fails
+# unless it ended with 0.
+escape_ends_with_0() {
+  xdotool windowfocus --sync "$1" keydown Escape
+  local rc
+  rc=$(wait_exit)
+  xdotool keyup Escape || true
+  [[ "$rc" == "0" ]] || fail "exit code $rc; stderr: $(cat "$OUT/stderr")"
+}
+
+# blastwick_d from build folder $1, windowed, working in the fresh folder $OUT/work where the
+# typed path line saves and loads; with no chooser on the PATH, F1 and F2 open that line. Waits
+# for its first frame; its window id goes to $win.
+start_editor_typing() {
+  mkdir "$OUT/work" "$OUT/nobin"
+  cd "$OUT/work"
+  start env PATH="$OUT/nobin" "$1/blastwick_d" --windowed
+  win=$(wait_titled "$TITLE") || fail "no game window"
+  wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
+}
+
+# Keys typed into the editor's window $win, then a pause for the frames that take them.
+keys() { xdotool windowfocus --sync "$win" key --delay 60 "$@"; sleep 0.3; }
+
+# F2, the typed name ("o n e" for one.las) and Enter, then $SAVE_PAUSE seconds (0.5) for the save.
+save_as() { keys F2; keys "$@" period l a s Return; sleep "${SAVE_PAUSE:-0.5}"; }
