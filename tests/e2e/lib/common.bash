@@ -14,9 +14,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts a program in the background; its pid goes to $PID, its exit code later to $OUT/rc
 # (errexit is off in there, or a failing exit code would never be written). It is stopped after
-# $RUN_LIMIT seconds (120 unless the scenario needs longer).
+# $RUN_LIMIT seconds (120 unless the scenario needs longer). The last run's output goes first:
+# its "ready" line must not count for this run, nor vanish under a check by the new run's start.
 start() {
-  rm -f "$OUT/rc"
+  rm -f "$OUT/rc" "$OUT/stdout" "$OUT/stderr"
   ( set +e; timeout -k 2 "${RUN_LIMIT:-120}" "$@" >"$OUT/stdout" 2>"$OUT/stderr"; echo $? >"$OUT/rc" ) &
   PID=$!
 }
