@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup.h"
 #include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "audio/sound.h"
@@ -552,10 +551,8 @@ class GeneratedLevel : public BombTest {
  protected:
   void SetUp() override {
     BombTest::SetUp();
-    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
-    shutdown();
-    setDataFolder(dataPack());
-    ASSERT_EQ(startup(window, input.keyState), 1);
+    restartOnDataPack();
+    if (IsSkipped() || HasFatalFailure()) return;
     enterPlay();
     ASSERT_TRUE(loadMap(startLevelFile()));
   }

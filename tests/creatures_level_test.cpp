@@ -6,14 +6,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/startup.h"
 #include "app/window_procedure.h"
 #include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/creatures.h"
 #include "game/play_state.h"
-#include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 #include "world/map_load.h"
@@ -24,10 +22,8 @@ class StartLevelCreatures : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
-    shutdown();
-    setDataFolder(dataPack());
-    ASSERT_EQ(startup(window, input.keyState), 1);
+    restartOnDataPack();
+    if (IsSkipped() || HasFatalFailure()) return;
     enterPlay();
     ASSERT_TRUE(loadMap(startLevelFile()));
     play.editorActive = 0;

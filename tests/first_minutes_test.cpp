@@ -72,10 +72,8 @@ class FirstMinutes : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
-    shutdown();
-    setDataFolder(dataPack());
-    ASSERT_EQ(startup(window, input.keyState), 1);
+    restartOnDataPack();
+    if (IsSkipped() || HasFatalFailure()) return;
     resizeViewport(1024, 768);
   }
 

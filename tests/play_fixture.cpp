@@ -15,6 +15,7 @@
 #include "game/ballistic_body.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "data_pack.h"
 #include "md2_writer.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
@@ -115,6 +116,13 @@ void PlayTest::release(int key) {
 
 void PlayTest::type(const std::string& keys) {
   for (char k : keys) os.press(static_cast<unsigned char>(k));
+}
+
+void PlayTest::restartOnDataPack() {
+  if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
+  shutdown();
+  setDataFolder(dataPack());
+  ASSERT_EQ(startup(window, input.keyState), 1);
 }
 
 void PlayTest::enterPlay() {

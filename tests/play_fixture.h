@@ -46,6 +46,9 @@ class PlayTest : public GlTest {
   // Presses and releases each key in turn, as typing does.
   void type(const std::string& keys);
 
+  // The program started over on the generated data pack, its menu up and no map loaded; the test
+  // is skipped when this build made no maps. Callers return when IsSkipped() or a failure says so.
+  void restartOnDataPack();
   // Play as after NEW GAME, the player standing at the centre of a cell facing +x.
   void enterPlay();
   void placePlayer(int cellX, int level, int cellZ, int aci = 0);

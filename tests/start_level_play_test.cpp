@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
 #include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "data_pack.h"
@@ -19,7 +18,6 @@
 #include "game/hud.h"
 #include "game/play_state.h"
 #include "game/player.h"
-#include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 #include "world/map_load.h"
@@ -36,10 +34,8 @@ class StartLevelPlay : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    if (startLevelFile().empty()) GTEST_SKIP() << "this build made no maps";
-    shutdown();
-    setDataFolder(dataPack());
-    ASSERT_EQ(startup(window, input.keyState), 1);
+    restartOnDataPack();
+    if (IsSkipped() || HasFatalFailure()) return;
     resizeViewport(1024, 768);
   }
 
