@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/entry.h"
-#include "app/shell.h"
+#include "core/shell.h"
 #include "game/frame.h"
 #include "game/state_dump.h"
 #include "platform/data_folder.h"

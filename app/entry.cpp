@@ -8,10 +8,10 @@
 
 #include "app/demo_session.h"
 #include "app/pacing.h"
-#include "app/shell.h"
 #include "app/startup.h"
+#include "app/window.h"
 #include "app/window_procedure.h"
-#include "assets/math.h"
+#include "core/math.h"
 #include "game/frame.h"
 #include "game/play_state.h"
 #include "game/player.h"

@@ -11,21 +11,22 @@
 #include <iterator>
 
 #include "app/data_lists.h"
-#include "app/resources.h"
-#include "app/shell.h"
-#include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "assets/font.h"
 #include "assets/gl_extensions.h"
-#include "assets/math.h"
 #include "assets/textures.h"
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/math.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actions.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/buzzy.h"
 #include "game/map_change.h"
 #include "game/notice.h"
+#include "game/play_commands.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/data_folder.h"
@@ -34,10 +35,7 @@
 #include "world/editor.h"
 #include "world/map_commands.h"
 #include "world/map_load.h"
-#include "world/play_commands.h"
 #include "world/world.h"
-
-Resources res;
 
 namespace {
 
@@ -265,6 +263,7 @@ int startup(RenderWindow& window, int* keyState) {
   startMapCommands();
   startEditorCommands(mymd2, play.editorActive);
   setMapChangeHook(endPlayOfOldMap);
+  setMapPlayer(&mymd2);
   setFaceSelector(selectBoxFace);
   glLineWidth(2.0f);
   std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);

@@ -1,27 +1,10 @@
 #include "app/window_procedure.h"
 
-#include "app/shell.h"
-#include "assets/math.h"
+#include "app/window.h"
+#include "core/math.h"
 #include "platform/keys.h"
 
-InputState input;
-
 namespace {
-
-KeyCommand commands[static_cast<int>(CommandGroup::Count)] = {};
-TextEntryStep textEntryStep = nullptr;
-FaceSelector faceSelector = nullptr;
-
-int keyPress(int key) {
-  if (input.textEntryMode == 0) {
-    for (KeyCommand command : commands) {
-      if (command && command(key) == KeyResult::EndPress) return 0;
-    }
-  }
-  if (textEntryStep) textEntryStep(key);
-  input.keyState[key] = 1;
-  return 0;
-}
 
 void keypadClick() {
   for (int b = 0; b < 11; ++b) {
@@ -43,7 +26,7 @@ int leftButton() {
   Platform& os = platform();
   const bool leftHeld = os.keyHeld(vk::LButton);
   const bool rightHeld = os.keyHeld(vk::RButton);
-  if (faceSelector) faceSelector(leftHeld, rightHeld);
+  selectFace(leftHeld, rightHeld);
   if (input.keypadOpen == 1) {
     if (leftHeld) keypadClick();
     os.showCursor(true);
@@ -55,14 +38,6 @@ int leftButton() {
 }
 
 }  // namespace
-
-void setKeyCommand(CommandGroup group, KeyCommand command) {
-  commands[static_cast<int>(group)] = command;
-}
-
-void setTextEntryStep(TextEntryStep step) { textEntryStep = step; }
-
-void setFaceSelector(FaceSelector selector) { faceSelector = selector; }
 
 int windowProcedure(RenderWindow& window, const PlatformEvent& event) {
   switch (event.type) {
@@ -79,7 +54,8 @@ int windowProcedure(RenderWindow& window, const PlatformEvent& event) {
       return 0;
     case EventType::KeyDown:
       if (event.key < 0 || event.key > 255) return 0;
-      return keyPress(event.key);
+      pressKey(event.key);
+      return 0;
     case EventType::KeyUp:
       if (event.key >= 0 && event.key <= 255) input.keyState[event.key] = 0;
       return 0;

@@ -3,57 +3,8 @@
 // press to the command handlers of the play and editor code in a fixed order.
 #pragma once
 
-#include <vector>
-
-#include "assets/math.h"
+#include "core/input.h"
+#include "core/shell.h"
 #include "platform/platform.h"
-
-struct RenderWindow;
-
-// A door keypad button: its outline in logical screen pixels, the first point repeated last.
-struct KeypadButton {
-  Point2 points[5];
-};
-
-// Input state shared by the window procedure and the frame; lives for the whole run.
-struct InputState {
-  int keyState[256] = {};
-  int textEntryMode = 0;
-  int keypadOpen = 0;
-  std::vector<int> enteredCode;
-  KeypadButton keypadButtons[11] = {};  // digits 1..9, 0, then delete
-  ScreenPoint cursor;                   // where the frame last read the cursor
-};
-extern InputState input;
-
-// A command handler either lets the press go on or ends its handling at once (the press then
-// neither reaches the typed code line nor sets its key state).
-enum class KeyResult { Continue, EndPress };
-using KeyCommand = KeyResult (*)(int key);
-
-// The command groups in the order every key press tries them.
-enum class CommandGroup {
-  PathLine,       // any key while the typed map path line is open; it ends every press it takes
-  CameraSide,     // 'C'
-  EditorMove,     // numeric keypad 0..9, INSERT
-  PropertyEdit,   // 'D', 'A', 'S', 'W'
-  MapFile,        // F1, F2
-  EditorMode,     // F3..F11, TAB, keypad + - * /
-  ViewToggle,     // HOME
-  Action,         // SPACE, CTRL
-  WeaponSelect,   // '1'..'5'
-  Count
-};
-
-// Installs the handler of one group; each play or editor module installs its own.
-void setKeyCommand(CommandGroup group, KeyCommand command);
-
-// The typed code line's step, run for every key press that was not ended early.
-using TextEntryStep = void (*)(int key);
-void setTextEntryStep(TextEntryStep step);
-
-// Advances the current box's face selector on a left click (installed by the world).
-using FaceSelector = void (*)(bool leftHeld, bool rightHeld);
-void setFaceSelector(FaceSelector selector);
 
 int windowProcedure(RenderWindow& window, const PlatformEvent& event);

@@ -2,7 +2,7 @@
 // death camera, the eye's grid cell, and the view frustum models test before they draw.
 #pragma once
 
-#include "assets/math.h"
+#include "core/math.h"
 
 struct Camera {
   int cell[3] = {0, 0, 0};  // x, level, z of the eye

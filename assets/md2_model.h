@@ -1,5 +1,5 @@
-// Md2Model: an animated model read from a Quake II MD2 file, reduced to the frames its owner
-// asks for, together with the per-instance state every moving thing of the world carries.
+// Md2Model: an animated model read from an MD2 file, reduced to the frames its owner asks for,
+// together with the per-instance state every moving thing of the world carries.
 #pragma once
 
 #include <GL/gl.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/math.h"
+#include "core/math.h"
 
 // First and last frame, both inclusive.
 struct AnimRange {
@@ -24,12 +24,6 @@ constexpr int md2MaxTriangles = md2BufferVertices / 3;  // 2730
 
 // Every model interpolates into this one buffer and draws from it at once.
 extern Vector3 interpolationBuffer[md2BufferVertices];
-
-// Wall bounds of the last clamped model, kept between calls.
-struct WallBounds {
-  float maxX = 0, minZ = 0, minX = 0, maxZ = 0;
-};
-extern WallBounds wallBounds;
 
 enum class Md2Status { Ok, NotMd2, TooManyTriangles };
 
@@ -67,12 +61,14 @@ class Md2Model {
   bool isAnimationFinished(int i) const;
   void updateAnimationClock();
   void directionFromAngle();
-  void clampToWalls();
-  void updateAndDraw();
   void setTarget(const Vector3& t);
-  int moveTowards();
-  void damage(int n);
-  void removeFromPlay();
+  // Interpolates the pose between the current and the next frame into interpolationBuffer;
+  // returns the corners written, 0 when there is nothing to draw.
+  size_t interpolate();
+  // Draws the interpolated pose at the model's place, turn and scale in the current colour.
+  void drawModel(size_t corners);
+  // Advances to the next frame of the current animation.
+  void stepFrame();
 
   int32_t header[17] = {};
   std::shared_ptr<const std::vector<float>> texCoords;
@@ -137,12 +133,4 @@ class Md2Model {
   float scale[3] = {1, 1, 1};
   float fallSpeed = 0;
   float flashColour[3] = {0, 0, 0};
-
- private:
-  void applyGravity();
-  size_t interpolate();
-  void drawHealthBar();
-  void drawModel(size_t corners);
-  void stepFrame();
-  void expireSlowDown();
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/math.h"
+#include "core/math.h"
 
 // No definition count may exceed this; bigger counts are clamped (the shipped meshes have a few
 // hundred triangles, and a file that ends early repeats its last line for every missing entry).

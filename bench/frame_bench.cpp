@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "bench_window.h"
-#include "full_screen_quad.h"
 #include "app/entry.h"
-#include "app/resources.h"
-#include "app/shell.h"
 #include "app/startup.h"
+#include "app/window.h"
 #include "app/window_procedure.h"
 #include "assets/camera.h"
+#include "bench_window.h"
+#include "core/resources.h"
+#include "full_screen_quad.h"
 #include "game/actors.h"
 #include "game/frame.h"
 #include "game/play_state.h"

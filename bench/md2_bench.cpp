@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bench_window.h"
-#include "app/shell.h"
 #include "assets/md2_model.h"
+#include "bench_window.h"
+#include "core/shell.h"
+#include "game/model_rules.h"
 #include "platform/data_folder.h"
 #include "platform/scripted_platform.h"
 #include "tests/md2_writer.h"
@@ -68,7 +69,7 @@ void md2UpdateAndDraw(benchmark::State& state, bool finish) {
   glMatrixMode(GL_MODELVIEW);
   for (auto _ : state) {
     shell.frameTime += 16;
-    m.updateAndDraw();
+    updateAndDraw(m);
     if (finish) glFinish();
   }
   os.closeWindow();

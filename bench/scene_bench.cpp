@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "bench_window.h"
-#include "full_screen_quad.h"
-#include "app/resources.h"
-#include "app/shell.h"
+#include "app/window.h"
 #include "assets/camera.h"
 #include "assets/font.h"
 #include "assets/gl_extensions.h"
+#include "bench_window.h"
+#include "core/resources.h"
+#include "full_screen_quad.h"
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "game/scene.h"

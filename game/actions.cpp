@@ -2,7 +2,7 @@
 // sets off a bomb or fires the buzzy gun, Ctrl pushes a box.
 #include "game/actions.h"
 
-#include "app/window_procedure.h"
+#include "core/input.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/buzzy.h"

@@ -1,7 +1,7 @@
 #include "game/actors.h"
 
-#include "app/resources.h"
-#include "app/shell.h"
+#include "core/resources.h"
+#include "core/shell.h"
 
 Md2Model mymd2;
 Md2Model gunModel;

@@ -8,11 +8,12 @@
 
 #include <algorithm>
 
-#include "app/resources.h"
-#include "app/shell.h"
 #include "assets/gl_extensions.h"
 #include "audio/sound.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actors.h"
+#include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -151,7 +152,7 @@ void revealGate(int object) {
   }
   if (g >= 0 && g < static_cast<int>(world.gateQuads.size())) world.gateQuads[g].visible = 0;
   o.active = 0;
-  play.remainingGates -= 1;
+  world.remainingGates -= 1;
   clearObjectCross(object);
 }
 
@@ -252,7 +253,7 @@ void updateArmedBomb() {
   bombModel.cellZ = b.bombCell[1];
   bombModel.cellLevel = b.bombCell[2];
   bombModel.recomputeCell = 0;
-  bombModel.updateAndDraw();
+  updateAndDraw(bombModel);
   b.detonationTime = shell.frameTime;
   if (static_cast<float>(msSince(b.placedTime)) > b.fuseMs) detonate();
 }
@@ -277,7 +278,7 @@ void revealWarpGates() {
 // A revealed gate plays its opening once; hidden ones are inactive and draw nothing.
 void drawWarpGates() {
   for (Md2Model& gate : world.gateModels) {
-    if (!gate.isAnimationFinished(0)) gate.updateAndDraw();
+    if (!gate.isAnimationFinished(0)) updateAndDraw(gate);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/window_procedure.h"
-#include "assets/math.h"
+#include "core/input.h"
+#include "core/math.h"
 
 // The fuse of an armed remote bomb: it waits for the second Space instead.
 constexpr float REMOTE_FUSE = 100000000.0f;

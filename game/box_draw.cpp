@@ -1,7 +1,7 @@
 // A box drawn as six quads, each with its own texture and the texture repeats of the box.
 #include <GL/gl.h>
 
-#include "app/resources.h"
+#include "core/resources.h"
 #include "game/boxes.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "game/boxes.h"
 #include "game/buzzy.h"
 #include "game/marker.h"
+#include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -173,7 +174,7 @@ void emptySlot(int l, Box& b) {
 void drawRemains(int l) {
   for (Md2Model& piece : world.boxBlasts) {
     if (piece.ownerIndex != l || !piece.active) continue;
-    piece.updateAndDraw();
+    updateAndDraw(piece);
     if (piece.isAnimationFinished(0)) piece.active = 0;
   }
   for (const ObjectDef& p : world.powerUps) {

@@ -3,7 +3,7 @@
 // and the side push-back, and the Ctrl push with the fall that may follow it.
 #pragma once
 
-#include "game/ballistic_body.h"
+#include "world/ballistic_body.h"
 #include "world/world_records.h"
 
 // Session-long push state; one box moves or falls at a time.

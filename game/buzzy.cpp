@@ -7,10 +7,11 @@
 
 #include <algorithm>
 
-#include "app/resources.h"
-#include "app/shell.h"
 #include "assets/gl_extensions.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actors.h"
+#include "game/ballistic_steps.h"
 #include "game/boxes.h"
 #include "game/play_state.h"
 #include "game/player.h"

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "app/window_procedure.h"
 #include "assets/md2_model.h"
-#include "game/ballistic_body.h"
+#include "core/input.h"
+#include "world/ballistic_body.h"
 #include "world/world_records.h"
 
 constexpr int buzzyParticleCount = 64;

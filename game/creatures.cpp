@@ -7,13 +7,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/shell.h"
 #include "assets/camera.h"
 #include "audio/sound.h"
+#include "core/shell.h"
+#include "game/ballistic_steps.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/buzzy.h"
 #include "game/marker.h"
+#include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -120,7 +122,7 @@ void burnOrSpin(int i, Md2Model& c, BallisticBody& body) {
   const Cell* cell = cellAt(c.cellX, c.cellLevel, c.cellZ);
   if (cell && cell->fire) {
     if (!bombState.exploding) {
-      c.damage(bombState.fireDamage);
+      damage(c, bombState.fireDamage);
     } else if (!c.dying) {
       throwCreature(i, c, body);
     }
@@ -130,7 +132,7 @@ void burnOrSpin(int i, Md2Model& c, BallisticBody& body) {
     c.aci += spinStep;  // never wrapped: the spin counts towards its end
     c.setAnimation(1);
     if (c.aci > spinLimit) {
-      c.removeFromPlay();
+      removeFromPlay(c);
       c.position.x() = 0;
       c.position.z() = 0;
     }
@@ -156,13 +158,13 @@ void bossRule(int i) {
     if (distance(p, boss.position) < bossReach) {
       boss.setAnimation(1);
       if (rider) rider->setAnimation(1);
-    } else if (boss.moveTowards() == 1) {
+    } else if (moveTowards(boss) == 1) {
       boss.setAnimation(0);
       if (rider) rider->setAnimation(0);
       boss.setTarget(vec3(p.x(), bossHeight, p.z()));
     }
   } else {
-    boss.moveTowards();
+    moveTowards(boss);
     boss.setTarget(vec3(bossWaitX, bossHeight, bossWaitZ));
   }
   if (!rider) return;
@@ -186,7 +188,7 @@ void passCreature(int i) {
     stepBounce(body);
     c.position = body.pos + vec3(0, 20, 0);
   }
-  c.updateAndDraw();
+  updateAndDraw(c);
   if (c.kind == bossKind) {
     bossRule(i);
   } else {
@@ -336,6 +338,6 @@ void slowCreatures(float factor) {
 
 void damageCreaturesNear(const Vector3& centre, float radius, int amount) {
   for (Md2Model& c : world.creatures) {
-    if (distance(c.position, centre) < radius) c.damage(amount);
+    if (distance(c.position, centre) < radius) damage(c, amount);
   }
 }

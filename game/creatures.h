@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "assets/math.h"
 #include "assets/md2_model.h"
+#include "core/math.h"
 
 // Kinds with rules of their own.
 constexpr int bossKind = 11;

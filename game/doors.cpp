@@ -5,10 +5,11 @@
 
 #include <limits>
 
-#include "app/resources.h"
-#include "app/window_procedure.h"
 #include "assets/font.h"
+#include "core/input.h"
+#include "core/resources.h"
 #include "game/actors.h"
+#include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/screen_picture.h"
 #include "world/world.h"
@@ -84,7 +85,7 @@ void checkDoorCodes() {
 
 void drawDoors() {
   glColor3fv(play.globalColour);
-  for (Md2Model& door : world.doors) door.updateAndDraw();
+  for (Md2Model& door : world.doors) updateAndDraw(door);
 }
 
 void drawKeypad() {

@@ -3,16 +3,16 @@
 
 #include <GL/gl.h>
 
-#include "app/resources.h"
-#include "app/shell.h"
-#include "app/window_procedure.h"
 #include "assets/font.h"
+#include "core/input.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "game/marker.h"
+#include "game/play_commands.h"
 #include "game/play_state.h"
 #include "game/scene.h"
 #include "world/editor.h"
-#include "world/play_commands.h"
 #include "world/world.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // gates.
 #pragma once
 
-#include "assets/math.h"
+#include "core/math.h"
 
 struct FixtureState {
   int laserHit = 0;  // the player touches a laser beam in this frame

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/resources.h"
 #include "assets/camera.h"
+#include "core/resources.h"
 #include "game/scene.h"
 #include "world/world.h"
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "app/shell.h"
-#include "app/window_procedure.h"
-#include "assets/math.h"
-#include "audio/sound.h"
 #include "assets/camera.h"
+#include "audio/sound.h"
+#include "core/input.h"
+#include "core/math.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
@@ -25,6 +25,7 @@
 #include "game/notice.h"
 #include "game/pickups.h"
 #include "game/placed_objects.h"
+#include "game/play_commands.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/scene.h"
@@ -37,7 +38,6 @@
 #include "world/editor.h"
 #include "world/map_commands.h"
 #include "world/map_load.h"
-#include "world/play_commands.h"
 
 namespace {
 
@@ -59,16 +59,9 @@ void keepPlayMusic() {
   playSound(kSoundPlayLoop);
 }
 
-void sendKeyPress(int key) {
-  PlatformEvent press;
-  press.type = EventType::KeyDown;
-  press.key = key;
-  windowProcedure(*shell.mainWindow, press);
-}
-
 // F10 never arrives as an ordinary key press, so the frame repeats it while it is held.
 void repeatF10() {
-  if (platform().keyHeld(vk::F10)) sendKeyPress(vk::F10);
+  if (platform().keyHeld(vk::F10)) pressKey(vk::F10);
 }
 
 void drawFrameRandoms() {
@@ -92,7 +85,7 @@ void runAttractMode() {
   play.editorActive = 0;
   play.attractWalk = 1;
   steerAttractWalk();
-  if (mymd2.cellX == 2) sendKeyPress(vk::Space);
+  if (mymd2.cellX == 2) pressKey(vk::Space);
 }
 
 // 800 x 600 with y downwards, for the pictures and panels of the 2D layer.

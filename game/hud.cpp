@@ -3,12 +3,13 @@
 
 #include <GL/gl.h>
 
-#include "app/shell.h"
 #include "assets/font.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "game/fixtures.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "world/world.h"
 
 HudState hud;
 
@@ -33,8 +34,8 @@ const HudRow rows[] = {
     {lifeColour, 10, 10, "LIFE: %d  ", [] { return play.lives; }},
     {lifeColour, 10, 40, "HEALTH: %d  ", [] { return static_cast<int>(mymd2.Hak); }},
     {goldColour, 10, 70, "GOLD : %d", [] { return player.gold; }},
-    {progressColour, 700, 10, "Remaining Creatures : %d", [] { return play.remainingCreatures; }},
-    {progressColour, 700, 40, "Remaining Warp Gates : %d", [] { return play.remainingGates; }},
+    {progressColour, 700, 10, "Remaining Creatures : %d", [] { return world.remainingCreatures; }},
+    {progressColour, 700, 40, "Remaining Warp Gates : %d", [] { return world.remainingGates; }},
 };
 
 }  // namespace
@@ -58,7 +59,7 @@ void drawLaserHitLine() {
 // The message goes after four seconds, and at once while the level has been free of creatures
 // for more than four seconds. It is drawn in red, the colour of the weapon lines above it.
 void drawPowerUpMessage() {
-  if (play.remainingCreatures != 0) hud.creaturesGoneTime = shell.frameTime;
+  if (world.remainingCreatures != 0) hud.creaturesGoneTime = shell.frameTime;
   if (!hud.powerUpMessageOn) {
     hud.powerUpMessageTime = shell.frameTime;
     return;

@@ -4,7 +4,7 @@
 
 #include <GL/gl.h>
 
-#include "assets/math.h"
+#include "core/math.h"
 
 // `a` is the low corner of the place; the triangle stands upside down 20 to 40 units above it.
 inline void markerTriangle(const Vector3& a) {

@@ -4,11 +4,11 @@
 
 #include <GL/gl.h>
 
-#include "app/resources.h"
-#include "app/shell.h"
-#include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "assets/font.h"
+#include "core/input.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "game/frame.h"
 #include "game/play_state.h"

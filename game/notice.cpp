@@ -3,8 +3,8 @@
 
 #include <GL/gl.h>
 
-#include "app/shell.h"
 #include "assets/font.h"
+#include "core/shell.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Power-ups: the pickup, the table of the 32 kinds with their effects and messages, and the quake.
 #include "game/pickups.h"
 
-#include "app/shell.h"
 #include "assets/camera.h"
 #include "audio/sound.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/creatures.h"

@@ -11,8 +11,6 @@ struct PlayState {
   int boxAbove = -1;  // the box the player last stood above
   float boxFallStep = 0.75f;
   int blinkDuration = 6000;
-  int remainingCreatures = 1;
-  int remainingGates = 0;  // lowered by every warp gate a blast reveals
   int landingAllowed = 1;
   int showWeaponHud = 1;
   int editorActive = 1;

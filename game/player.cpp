@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
-#include "app/resources.h"
-#include "app/shell.h"
 #include "assets/camera.h"
 #include "audio/sound.h"
+#include "core/resources.h"
+#include "core/shell.h"
+#include "game/ballistic_steps.h"
+#include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/scene.h"
 #include "platform/keys.h"
@@ -276,7 +278,7 @@ void recoverFromShooting() {
 void drawPlayer() {
   const int shown = mymd2.visible;
   if (play.firstPerson && !play.ufoActive) mymd2.visible = 0;
-  mymd2.updateAndDraw();
+  updateAndDraw(mymd2);
   mymd2.visible = shown;
 }
 
@@ -312,7 +314,7 @@ void updateUfoBeam() {
     }
     c.forceAnimation(c.currentAnimation);
     if (ufo.position.y() - c.position.y() < 5) {
-      c.removeFromPlay();
+      removeFromPlay(c);
       play.ufoBeam = 0;
     }
   }

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "assets/math.h"
+#include "core/math.h"
 #include "game/actors.h"
-#include "game/ballistic_body.h"
+#include "world/ballistic_body.h"
 
 // Session-long player state beside the play values: timers compare with frameTime.
 struct PlayerState {

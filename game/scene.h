@@ -6,7 +6,7 @@
 // returns, so the next pass finds opaque drawing with depth writes.
 #pragma once
 
-#include "assets/math.h"
+#include "core/math.h"
 
 // Where the player's shadow lies; its y is the height of what the player stands above.
 extern Vector3 shadowPos;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/resources.h"
+#include "core/resources.h"
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "game/scene.h"

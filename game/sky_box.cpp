@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "app/resources.h"
 #include "assets/camera.h"
+#include "core/resources.h"
 #include "game/actors.h"
 #include "game/scene.h"
 #include "world/world.h"

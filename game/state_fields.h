@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "assets/math.h"
+#include "core/math.h"
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -34,8 +34,8 @@ void stateFields(V& v, uint32_t framesRun) {
   v("position", mymd2.position);
   v("cell", CellPlace{mymd2.cellX, mymd2.cellLevel, mymd2.cellZ});
   v("boxes_left", boxesLeft());
-  v("creatures_left", play.remainingCreatures);
-  v("gates_left", play.remainingGates);
+  v("creatures_left", world.remainingCreatures);
+  v("gates_left", world.remainingGates);
   v("frames", static_cast<int64_t>(framesRun));
 }
 

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "app/resources.h"
-#include "app/shell.h"
 #include "assets/gl_extensions.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "game/player.h"

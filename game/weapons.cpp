@@ -6,10 +6,11 @@
 
 #include <algorithm>
 
-#include "app/resources.h"
-#include "app/shell.h"
 #include "audio/sound.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actors.h"
+#include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/keys.h"
@@ -103,7 +104,7 @@ void hitCreature(LaserShot& s, const GunHit& hit) {
   for (size_t i = 0; i < n; ++i) {
     Md2Model& c = world.creatures[i];
     if (c.removed || distance(point, c.position) >= hitReach) continue;
-    c.damage(hit.damage);
+    damage(c, hit.damage);
     c.flashColour[0] = hit.flashRed;
     c.flashColour[1] = c.flashColour[2] = 0;
     c.flashing = 1;
@@ -172,8 +173,8 @@ void trimShotLists() {
 }
 
 void drawHeldGun() {
-  if (play.weapon == 3 || play.weapon == 4) gunModel.updateAndDraw();
-  if (play.weapon == 5) machineGunModel.updateAndDraw();
+  if (play.weapon == 3 || play.weapon == 4) updateAndDraw(gunModel);
+  if (play.weapon == 5) updateAndDraw(machineGunModel);
 }
 
 void flyLaserShots() {

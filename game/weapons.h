@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/math.h"
-#include "game/projectile.h"
+#include "core/math.h"
+#include "world/projectile.h"
 
 // A shot is a quad of four flying corners: 0 at the muzzle, 1 eight units ahead, 2 and 3 beside
 // them four units to the right.

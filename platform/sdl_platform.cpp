@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
 
 #include "platform/codepage.h"
 #include "platform/file_dialog.h"
@@ -308,3 +309,7 @@ uint32_t SdlPlatform::randomSeed() {
   const Uint64 ticks = SDL_GetPerformanceCounter();
   return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
+
+void useOffscreenVideo(bool replaceChosen) { setenv("SDL_VIDEODRIVER", "offscreen", replaceChosen ? 1 : 0); }
+
+void useSilentSound(bool replaceChosen) { setenv("ALSOFT_DRIVERS", "null", replaceChosen ? 1 : 0); }

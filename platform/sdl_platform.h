@@ -13,6 +13,11 @@ struct KeyCodes {
   int side = 0;
 };
 
+// Tools run without a display or a sound card: the offscreen video driver and the silent sound
+// driver. With `replaceChosen` false, a driver the user already chose in the environment stays.
+void useOffscreenVideo(bool replaceChosen);
+void useSilentSound(bool replaceChosen);
+
 // Translation of an SDL scancode; {0, 0} for keys the game does not know.
 KeyCodes virtualKeyForScancode(int scancode);
 

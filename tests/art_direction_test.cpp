@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/resources.h"
-#include "app/shell.h"
 #include "app/startup.h"
+#include "app/window.h"
+#include "core/resources.h"
 #include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"

@@ -11,9 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/window_procedure.h"
+#include "app/window.h"
 #include "assets/camera.h"
 #include "audio/sound.h"
+#include "core/input.h"
 #include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
@@ -476,7 +477,7 @@ int addGate(int x, int z, int carpismaX = 1, int carpismaZ = 1) {
 }
 
 TEST_F(BombTest, GateIsRevealedThroughAWallOnce) {
-  play.remainingGates = 3;
+  world.remainingGates = 3;
   const int o = addGate(13, 4);
   wall(12, 0, 4);
   ASSERT_TRUE(pressSpace());
@@ -484,7 +485,7 @@ TEST_F(BombTest, GateIsRevealedThroughAWallOnce) {
   frame();
   EXPECT_EQ(world.gateModels[0].active, 0) << "hidden until the blast";
   detonateTimedBomb();
-  EXPECT_EQ(play.remainingGates, 2);
+  EXPECT_EQ(world.remainingGates, 2);
   EXPECT_EQ(world.gateModels[0].active, 1);
   EXPECT_EQ(world.gateModels[0].position.x(), 540.0f);
   EXPECT_EQ(world.gateModels[0].position.y(), 0.0f) << "lowered by 25, on the floor";
@@ -501,13 +502,13 @@ TEST_F(BombTest, GateIsRevealedThroughAWallOnce) {
   ASSERT_TRUE(pressSpace());
   standAt(30, 0, 10, 0);
   detonateTimedBomb();
-  EXPECT_EQ(play.remainingGates, 2);
+  EXPECT_EQ(world.remainingGates, 2);
 }
 
 TEST_F(BombTest, GateReachedTwiceInOneBlastCountsOnce) {
   // Its cross runs from (10, 0, 3) to (11, 0, 3) and (10, 0, 4), (10, 0, 5): the blast from
   // (11, 0, 4) meets it going -x and going -z.
-  play.remainingGates = 1;
+  world.remainingGates = 1;
   addGate(10, 3, 2, 3);
   standAt(11, 0, 5, 270);
   ASSERT_TRUE(pressSpace());
@@ -515,7 +516,7 @@ TEST_F(BombTest, GateReachedTwiceInOneBlastCountsOnce) {
   ASSERT_EQ(bombState.bombCell[1], 4);
   standAt(30, 0, 10, 0);
   detonateTimedBomb();
-  EXPECT_EQ(play.remainingGates, 0);
+  EXPECT_EQ(world.remainingGates, 0);
   EXPECT_EQ(cell(10, 0, 5).solid, 0);
 }
 

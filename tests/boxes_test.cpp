@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/resources.h"
+#include "app/window.h"
 #include "assets/camera.h"
+#include "core/resources.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/boxes.h"

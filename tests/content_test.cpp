@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "app/window_procedure.h"
 #include "assets/gl_extensions.h"
-#include "assets/math.h"
 #include "assets/object_def.h"
 #include "assets/textures.h"
+#include "core/input.h"
+#include "core/math.h"
 #include "data_pack.h"
 #include "gl_test.h"
 #include "platform/data_folder.h"

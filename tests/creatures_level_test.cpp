@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/window_procedure.h"
+#include "app/window.h"
+#include "core/input.h"
 #include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
@@ -106,7 +107,7 @@ TEST_F(StartLevelCreatures, ABombKillsACreatureAndTheCountDropsByOne) {
   const int i = creatureWithRoomToTheWest();
   ASSERT_GE(i, 0);
   const Md2Model& c = world.creatures[i];
-  const int before = play.remainingCreatures;
+  const int before = world.remainingCreatures;
   ASSERT_EQ(before, static_cast<int>(world.creatures.size()));
   standWestOf(c);
   frame();
@@ -116,9 +117,9 @@ TEST_F(StartLevelCreatures, ABombKillsACreatureAndTheCountDropsByOne) {
   frame(3001);
   EXPECT_EQ(c.dying, 1);
   ASSERT_GT(framesUntil([&] { return c.removed == 1; }, 1500), 0);
-  EXPECT_EQ(play.remainingCreatures, before - 1);
+  EXPECT_EQ(world.remainingCreatures, before - 1);
   frames(200);
-  EXPECT_EQ(play.remainingCreatures, before - 1);
+  EXPECT_EQ(world.remainingCreatures, before - 1);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "audio/sound.h"
+#include "core/input.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/buzzy.h"
@@ -204,11 +204,11 @@ TEST_F(CreatureTest, ASpinningCreatureLeavesPlayPast1050DegreesAndCountsOnce) {
   EXPECT_EQ(creature(i).removed, 0);
   frames(2);
   EXPECT_EQ(creature(i).removed, 1);
-  EXPECT_EQ(play.remainingCreatures, 1);
+  EXPECT_EQ(world.remainingCreatures, 1);
   EXPECT_FLOAT_EQ(creature(i).position.x(), 0);
   EXPECT_FLOAT_EQ(creature(i).position.z(), 0);
   frames(20);
-  EXPECT_EQ(play.remainingCreatures, 1);
+  EXPECT_EQ(world.remainingCreatures, 1);
 }
 
 // A creature in its walk crosses from cell to cell and only ever onto open ground.
@@ -295,9 +295,9 @@ TEST_F(CreatureTest, TheBlastThrowsACreatureThatSpinsAndLeavesPlayOnce) {
   frame();
   EXPECT_GT(c.position.y(), 45.0f) << "thrown up from its body";
   ASSERT_GT(framesUntil([&] { return c.removed == 1; }, 600), 0);
-  EXPECT_EQ(play.remainingCreatures, 1);
+  EXPECT_EQ(world.remainingCreatures, 1);
   frames(200);
-  EXPECT_EQ(play.remainingCreatures, 1);
+  EXPECT_EQ(world.remainingCreatures, 1);
 }
 
 TEST_F(CreatureTest, FireAfterTheDetonationFrameCostsHealthEachFrameAndCountsOnce) {
@@ -312,13 +312,13 @@ TEST_F(CreatureTest, FireAfterTheDetonationFrameCostsHealthEachFrameAndCountsOnc
   EXPECT_EQ(creature(i).dying, 0) << "only the detonation frame throws";
   frame();
   EXPECT_EQ(creature(i).Hak, 1);
-  EXPECT_EQ(play.remainingCreatures, 2) << "still walking at 1 health";
+  EXPECT_EQ(world.remainingCreatures, 2) << "still walking at 1 health";
   frame();
   EXPECT_EQ(creature(i).Hak, 0);
   ASSERT_GT(framesUntil([&] { return creature(i).removed == 1; }, 400), 0);
-  EXPECT_EQ(play.remainingCreatures, 1);
+  EXPECT_EQ(world.remainingCreatures, 1);
   frames(50);
-  EXPECT_EQ(play.remainingCreatures, 1);
+  EXPECT_EQ(world.remainingCreatures, 1);
 }
 
 // The death camera keeps the player's control for 2000 ms and hands back only what it took: not

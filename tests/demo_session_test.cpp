@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/demo_session.h"
-#include "app/shell.h"
+#include "core/shell.h"
 #include "data_pack.h"
 #include "game/state_dump.h"
 #include "platform/data_folder.h"

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "app/resources.h"
 #include "app/startup.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/resources.h"
 #include "game/actors.h"
 #include "game/doors.h"
 #include "md2_writer.h"

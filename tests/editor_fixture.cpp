@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 
-#include "app/resources.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/resources.h"
 #include "game/play_state.h"
 #include "world/editor.h"
 

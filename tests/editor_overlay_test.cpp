@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/shell.h"
+#include "app/window.h"
 #include "assets/camera.h"
 #include "editor_fixture.h"
 #include "game/actors.h"

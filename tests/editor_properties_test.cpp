@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/resources.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/resources.h"
 #include "editor_fixture.h"
 #include "game/actors.h"
 #include "game/play_state.h"

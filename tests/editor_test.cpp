@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/resources.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/resources.h"
 #include "editor_fixture.h"
 #include "game/actors.h"
 #include "game/play_state.h"

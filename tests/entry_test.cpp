@@ -5,8 +5,8 @@
 
 #include "app/entry.h"
 #include "app/pacing.h"
-#include "app/shell.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/shell.h"
 #include "platform/keys.h"
 #include "platform/scripted_platform.h"
 #include "temp_dir.h"

@@ -12,10 +12,11 @@
 
 #include "app/deliverable.h"
 #include "app/entry.h"
-#include "app/resources.h"
 #include "app/startup.h"
-#include "app/window_procedure.h"
+#include "app/window.h"
 #include "assets/camera.h"
+#include "core/input.h"
+#include "core/resources.h"
 #include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"

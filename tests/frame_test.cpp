@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "app/window_procedure.h"
 #include "audio/sound.h"
+#include "core/input.h"
 #include "game/actors.h"
 #include "game/frame.h"
 #include "game/menu.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/resources.h"
-#include "app/shell.h"
 #include "app/startup.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "data_pack.h"
 #include "game/actors.h"
 #include "gl_test.h"

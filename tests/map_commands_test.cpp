@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/shell.h"
+#include "app/window.h"
 #include "app/window_procedure.h"
 #include "assets/font.h"
 #include "game/actors.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <tuple>
 
-#include "app/resources.h"
-#include "app/shell.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "map_bytes.h"
@@ -134,7 +134,7 @@ TEST_F(MapLoad, EverySectionFillsItsTable) {
   EXPECT_TRUE(blast.frameVertices);
 
   ASSERT_EQ(world.creatures.size(), 2u);
-  EXPECT_EQ(play.remainingCreatures, 2);
+  EXPECT_EQ(world.remainingCreatures, 2);
   EXPECT_EQ(world.creatureCount, 2);
   EXPECT_EQ(world.currentCreature, 1);
   const Md2Model& goblin = world.creatures[0];
@@ -347,7 +347,7 @@ TEST_F(MapLoad, ALoadClearsTheOldLevel) {
     EXPECT_EQ(current, -1);
   }
   EXPECT_EQ(world.creatureCount, 0);
-  EXPECT_EQ(play.remainingCreatures, 0);
+  EXPECT_EQ(world.remainingCreatures, 0);
 }
 
 // Everything a refused load must leave alone: the tables as a save writes them, the grid and
@@ -357,7 +357,7 @@ struct Snapshot {
   std::unique_ptr<Cell[]> grid;
   int32_t currentBox = world.currentBox, creatureCount = world.creatureCount;
   std::vector<int> enteredCode = input.enteredCode;
-  int remaining = play.remainingCreatures;
+  int remaining = world.remainingCreatures;
   Snapshot() : grid(new Cell[sizeof world.grid / sizeof(Cell)]) {
     std::memcpy(grid.get(), world.grid, sizeof world.grid);
   }
@@ -367,7 +367,7 @@ struct Snapshot {
     EXPECT_EQ(world.currentBox, currentBox) << label;
     EXPECT_EQ(world.creatureCount, creatureCount) << label;
     EXPECT_EQ(input.enteredCode, enteredCode) << label;
-    EXPECT_EQ(play.remainingCreatures, remaining) << label;
+    EXPECT_EQ(world.remainingCreatures, remaining) << label;
   }
 };
 
@@ -405,7 +405,7 @@ TEST_F(MapLoad, RefusedFilesLeaveThePopulatedWorldUnchangedWithOneMessage) {
     ASSERT_TRUE(loadEverySection());
     world.currentBox = 1;
     input.enteredCode = {4};
-    play.remainingCreatures = 7;
+    world.remainingCreatures = 7;
     const std::string path = dir.path() + "/" + c.path;
     if (!c.bytes.empty()) dir.write(c.path, c.bytes);
     const Snapshot before;

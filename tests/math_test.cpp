@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "assets/math.h"
+#include "core/math.h"
 
 TEST(ApproxSqrt, KnownValues) {
   const struct {

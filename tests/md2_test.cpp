@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
 #include "assets/camera.h"
 #include "assets/gl_extensions.h"
 #include "assets/md2_model.h"
+#include "core/shell.h"
+#include "game/model_rules.h"
 #include "game/play_state.h"
 #include "gl_test.h"
 #include "md2_writer.h"
@@ -275,7 +276,7 @@ TEST(Md2Steering, TurnsTheShortWayAcrossZeroAndStopsWithinOneDegree) {
   m.setTarget(vec3(1000, 25, 180));  // about 10.3 degrees with the rough lengths
   std::vector<int> angles;
   for (int i = 0; i < 25; ++i) {
-    EXPECT_EQ(m.moveTowards(), 0);
+    EXPECT_EQ(moveTowards(m), 0);
     angles.push_back(m.aci);
   }
   std::vector<int> expected;
@@ -292,11 +293,11 @@ TEST(Md2Steering, StepsTowardsTheTargetUntilWithinFive) {
   m.KosmaHizi = 4;
   m.setTarget(vec3(8, 25, 0));
   // The step follows the target, not the heading, which only starts to turn.
-  EXPECT_EQ(m.moveTowards(), 0);
+  EXPECT_EQ(moveTowards(m), 0);
   EXPECT_EQ(m.position.x(), 4);
   EXPECT_EQ(m.position.z(), 0);
   EXPECT_EQ(m.aci, 89);
-  EXPECT_EQ(m.moveTowards(), 1);  // 4 units away: arrived, no step
+  EXPECT_EQ(moveTowards(m), 1);  // 4 units away: arrived, no step
   EXPECT_EQ(m.position.x(), 4);
   EXPECT_EQ(m.aci, 88);
 }
@@ -308,33 +309,33 @@ TEST(Md2Rules, DamageLowersHealthAndLeavesTheCountToTheRemoval) {
     int hak, n, after;
   } cases[] = {{5, 4, 1}, {5, 5, 0}, {100, 10, 90}, {2, 1, 1}};
   for (const auto& c : cases) {
-    play.remainingCreatures = 10;
+    world.remainingCreatures = 10;
     Md2Model m;
     m.Hak = c.hak;
-    m.damage(c.n);
+    damage(m, c.n);
     EXPECT_EQ(m.Hak, c.after);
-    EXPECT_EQ(play.remainingCreatures, 10) << c.hak << " - " << c.n;
+    EXPECT_EQ(world.remainingCreatures, 10) << c.hak << " - " << c.n;
   }
   play = PlayState{};
 }
 
 TEST(Md2Rules, RemoveFromPlayParksTheModel) {
-  play.remainingCreatures = 3;
+  world.remainingCreatures = 3;
   Md2Model m;
   m.position = vec3(300, 65, 90);
   m.cellX = 7;
   m.cellZ = 2;
   m.cellLevel = 1;
-  m.removeFromPlay();
+  removeFromPlay(m);
   EXPECT_EQ(m.position.x(), -200);
   EXPECT_EQ(m.position.y(), 65);
   EXPECT_EQ(m.position.z(), -200);
   EXPECT_EQ(m.cellX + m.cellZ + m.cellLevel, 0);
   EXPECT_EQ(m.removed, 1);
   EXPECT_EQ(m.active, 0);
-  EXPECT_EQ(play.remainingCreatures, 2);
-  m.removeFromPlay();
-  EXPECT_EQ(play.remainingCreatures, 2) << "a creature leaves play once";
+  EXPECT_EQ(world.remainingCreatures, 2);
+  removeFromPlay(m);
+  EXPECT_EQ(world.remainingCreatures, 2) << "a creature leaves play once";
   play = PlayState{};
 }
 
@@ -356,7 +357,7 @@ TEST(Md2Walls, ClampsAwayFromBlockedNeighbours) {
     Md2Model m;
     m.wallClamp = 1;
     m.position = c.start;
-    m.clampToWalls();
+    clampToWalls(m);
     EXPECT_EQ(m.position.x(), c.x) << c.dx << "," << c.dz;
     EXPECT_EQ(m.position.z(), c.z) << c.dx << "," << c.dz;
     EXPECT_EQ(m.cellX, 2);
@@ -367,12 +368,12 @@ TEST(Md2Walls, ClampsAwayFromBlockedNeighbours) {
   Md2Model m;
   m.wallClamp = 1;
   m.position = vec3(6000, 10, 700);
-  m.clampToWalls();
+  clampToWalls(m);
   EXPECT_EQ(m.position.x(), 128 * 40 - 14);
   EXPECT_EQ(m.position.z(), 16 * 40 - 14);
   play.ghostUntil = 1;
   m.position = vec3(6000, 10, 700);
-  m.clampToWalls();
+  clampToWalls(m);
   EXPECT_EQ(m.position.x(), 6000);
   EXPECT_EQ(wallBounds.maxX, 15000);
   resetGlobals();
@@ -404,7 +405,7 @@ class Md2Draw : public GlTest {
   void frames(Md2Model& m, int count, uint32_t step = 200) {
     for (int i = 0; i < count; ++i) {
       shell.frameTime += step;
-      m.updateAndDraw();
+      updateAndDraw(m);
     }
   }
   TempDataFolder data;
@@ -481,7 +482,7 @@ TEST_F(Md2Draw, InterpolatesBetweenFramesAndOvershootsOnTheStep) {
   };
   for (const auto& s : steps) {
     shell.frameTime = s.now;
-    m.updateAndDraw();
+    updateAndDraw(m);
     EXPECT_NEAR(interpolationBuffer[0].x(), s.x, 1e-3) << s.now;
     EXPECT_EQ(m.currentFrame, s.frameAfter) << s.now;
   }
@@ -491,7 +492,7 @@ TEST_F(Md2Draw, InterpolatesBetweenFramesAndOvershootsOnTheStep) {
   m.fixedPose = 1;
   m.fixedFrame = 1;
   shell.frameTime = 300;
-  m.updateAndDraw();
+  updateAndDraw(m);
   EXPECT_EQ(interpolationBuffer[0].x(), 10);
   EXPECT_EQ(m.nextFrameStep, 0);
 }
@@ -576,7 +577,7 @@ TEST_F(Md2Draw, HealthBarShrinksFromTheRight) {
     m.showHealthBar = 1;
     m.Hak = c.hak;
     m.position = vec3(300, 200, 160);
-    m.updateAndDraw();
+    updateAndDraw(m);
     const float y = m.position.y();
     EXPECT_FLOAT_EQ(m.healthBar[2].x(), 300 + c.rightEdge) << c.hak;
     EXPECT_FLOAT_EQ(m.healthBar[0].y(), y + 40);
@@ -618,7 +619,7 @@ TEST_F(Md2Draw, TintsSlowedAndHitCreatures) {
     m.flashColour[0] = 0.7f;
     m.slowDuration = 10000;
     shell.frameTime = 10;
-    m.updateAndDraw();
+    updateAndDraw(m);
     expectColour(worldPixel(360, 85), c.r, c.g, c.b, c.what);
     expectColour(worldPixel(280, 85), 0, 0, 0, c.what);  // left of the model
   }
@@ -648,7 +649,7 @@ TEST_F(Md2Draw, SkinGivenByPathIsLoadedAndDrawn) {
   ASSERT_NE(m.texture, 0u);
   m.aci = 0;
   m.position = vec3(300, 25, 160);
-  m.updateAndDraw();
+  updateAndDraw(m);
   expectColour(worldPixel(360, 85), 0, 255, 0, "skinned");
   EXPECT_TRUE(os.boxes.empty());
 }
@@ -660,14 +661,14 @@ TEST_F(Md2Draw, HiddenModelsAreNotDrawn) {
   m.aci = 0;
   m.position = vec3(300, 25, 160);
   m.visible = 0;
-  m.updateAndDraw();
+  updateAndDraw(m);
   expectColour(worldPixel(360, 85), 0, 0, 0, "invisible");
   m.visible = 1;
   m.active = 0;
-  m.updateAndDraw();
+  updateAndDraw(m);
   expectColour(worldPixel(360, 85), 0, 0, 0, "inactive");
   m.active = 1;
-  m.updateAndDraw();
+  updateAndDraw(m);
   expectColour(worldPixel(360, 85), 255, 255, 255, "drawn");
 }
 
@@ -690,22 +691,22 @@ TEST_F(Md2Draw, SlowDownWearsOffAfterItsDuration) {
   Md2Model m;
   m.slowDuration = 10000;
   shell.frameTime = 1000;
-  m.updateAndDraw();  // no slow-down pending: the expiry counts from here
+  updateAndDraw(m);  // no slow-down pending: the expiry counts from here
   for (int hit = 0; hit < 2; ++hit) {
     m.slowCount += 1;
     m.KosmaHizi *= 0.9f;
     m.animFps *= 0.9f;
   }
   shell.frameTime = 6000;
-  m.updateAndDraw();
+  updateAndDraw(m);
   m.slowCount += 1;  // a later hit does not extend the slow-down
   m.KosmaHizi *= 0.9f;
   m.animFps *= 0.9f;
   shell.frameTime = 11000;
-  m.updateAndDraw();
+  updateAndDraw(m);
   EXPECT_EQ(m.slowCount, 3);
   shell.frameTime = 11001;
-  m.updateAndDraw();
+  updateAndDraw(m);
   EXPECT_EQ(m.slowCount, 0);
   EXPECT_NEAR(m.KosmaHizi, 0.1f, 1e-6);
   EXPECT_NEAR(m.animFps, 6.0f, 1e-5);
@@ -717,7 +718,7 @@ TEST_F(Md2Draw, DeathPlaysAnimationTwoThenLeavesPlay) {
   const AnimRange ranges[] = {{0, 1}, {2, 3}, {4, 5}};
   for (bool deathCamRunning : {false, true}) {
     resetGlobals();
-    play.remainingCreatures = 4;
+    world.remainingCreatures = 4;
     Md2Model m = loadModel(data, fixture, ranges, 3);
     m.animating = 1;
     m.showHealthBar = 1;
@@ -733,10 +734,10 @@ TEST_F(Md2Draw, DeathPlaysAnimationTwoThenLeavesPlay) {
     EXPECT_EQ(m.active, 1);
     shell.frameTime += 200;
     play.deathCamTimer = deathCamRunning ? shell.frameTime - 1 : shell.frameTime;
-    m.updateAndDraw();
+    updateAndDraw(m);
     EXPECT_EQ(m.active, 0);
     EXPECT_EQ(m.removed, deathCamRunning ? 0 : 1);
-    EXPECT_EQ(play.remainingCreatures, deathCamRunning ? 4 : 3);
+    EXPECT_EQ(world.remainingCreatures, deathCamRunning ? 4 : 3);
     EXPECT_EQ(m.position.x(), deathCamRunning ? 20 : -200);
   }
 }

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/entry.h"
-#include "app/shell.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/shell.h"
 #include "fake_programs.h"
 #include "platform/keys.h"
 #include "platform/scripted_platform.h"

@@ -283,13 +283,13 @@ TEST_F(PickupTest, MessageShowsForFourSeconds) {
 }
 
 TEST_F(PickupTest, MessageGoesAtOnceWhenNoCreatureHasRemainedForFourSeconds) {
-  play.remainingCreatures = 0;
+  world.remainingCreatures = 0;
   frames(2);
   frame(4001);
   takeKind(5);
   frame();
   EXPECT_EQ(hud.powerUpMessageOn, 0);
-  play.remainingCreatures = 2;
+  world.remainingCreatures = 2;
   frame();
   takeKind(5);
   frame();

@@ -1,11 +1,11 @@
 // The play keys and the typed code line, pressed through the window procedure of a running game.
-#include "app/window_procedure.h"
+#include "core/input.h"
 #include "game/actors.h"
+#include "game/play_commands.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
-#include "world/play_commands.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "audio/sound.h"
+#include "data_pack.h"
 #include "game/actors.h"
-#include "game/ballistic_body.h"
+#include "game/play_commands.h"
 #include "game/play_state.h"
 #include "game/player.h"
-#include "data_pack.h"
 #include "md2_writer.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
-#include "world/play_commands.h"
+#include "world/ballistic_body.h"
 #include "world_fixture.h"
 
 namespace {
@@ -174,7 +174,7 @@ int PlayTest::addCreatureAt(const Vector3& p, const AnimRange ranges[3]) {
   world.creatures.push_back(m);
   world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10, 0), vec3(2.2f, 6, 0)));
   world.creatureCount = static_cast<int>(world.creatures.size());
-  play.remainingCreatures = world.creatureCount;
+  world.remainingCreatures = world.creatureCount;
   return world.creatureCount - 1;
 }
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell.h"
 #include "assets/md2_model.h"
+#include "core/shell.h"
 #include "gl_test.h"
 #include "temp_dir.h"
 #include "world/world.h"

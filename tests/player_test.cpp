@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/actors.h"
-#include "game/ballistic_body.h"
+#include "game/ballistic_steps.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/keys.h"
@@ -281,7 +281,7 @@ TEST_F(PlayerTest, UfoBeamShrinksThenLiftsACreatureAway) {
   Md2Model farOff = creature;
   farOff.position.x() += 6;
   world.creatures.push_back(farOff);
-  play.remainingCreatures = 2;
+  world.remainingCreatures = 2;
   hold(vk::Space);
   frame();
   EXPECT_FLOAT_EQ(world.creatures[0].scale[1], 1 - 0.015f);
@@ -292,7 +292,7 @@ TEST_F(PlayerTest, UfoBeamShrinksThenLiftsACreatureAway) {
   EXPECT_EQ(world.creatures[0].scale[0], 0.25f);
   EXPECT_GT(world.creatures[0].position.y(), 70.0f);
   EXPECT_LE(world.creatures[0].position.y(), 70.5f);
-  EXPECT_EQ(play.remainingCreatures, 1);
+  EXPECT_EQ(world.remainingCreatures, 1);
   EXPECT_EQ(world.creatures[1].removed, 0);
 }
 

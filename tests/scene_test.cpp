@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "app/resources.h"
-#include "app/shell.h"
+#include "app/window.h"
 #include "assets/camera.h"
+#include "core/resources.h"
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "game/scene.h"

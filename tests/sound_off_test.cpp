@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "app/shell.h"
-#include "app/window_procedure.h"
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/shell.h"
 #include "game/bombs.h"
 #include "game/notice.h"
 #include "game/play_state.h"

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/window_procedure.h"
+#include "app/window.h"
 #include "assets/camera.h"
+#include "core/input.h"
 #include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
@@ -208,8 +209,8 @@ TEST_F(StartLevelPlay, NewGameBringsTheHudWithTheLevelsCounts) {
   EXPECT_EQ(play.hudVisible, 0);
   ASSERT_TRUE(startNewGame());
   EXPECT_EQ(play.hudVisible, 1);
-  EXPECT_EQ(play.remainingGates, 3) << "the three warp gates of the level";
-  EXPECT_EQ(play.remainingCreatures, static_cast<int>(world.creatures.size()));
+  EXPECT_EQ(world.remainingGates, 3) << "the three warp gates of the level";
+  EXPECT_EQ(world.remainingCreatures, static_cast<int>(world.creatures.size()));
   frame();
   const std::vector<unsigned char> f = readFrame();
   int blue = 0;

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/resources.h"
-#include "app/shell.h"
 #include "app/startup.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "gl_test.h"
 #include "md2_writer.h"

@@ -7,8 +7,9 @@
 
 #include <vector>
 
-#include "app/window_procedure.h"
+#include "app/window.h"
 #include "audio/sound.h"
+#include "core/input.h"
 #include "game/actors.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"

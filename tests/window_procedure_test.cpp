@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "app/shell.h"
 #include "app/startup.h"
+#include "app/window.h"
 #include "app/window_procedure.h"
 #include "gl_test.h"
 #include "platform/keys.h"

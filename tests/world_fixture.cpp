@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/resources.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/resources.h"
 #include "game/actors.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
@@ -12,6 +12,7 @@
 #include "game/pickups.h"
 #include "game/play_state.h"
 #include "game/weapons.h"
+#include "world/map_load.h"
 #include "world/world.h"
 
 void resetWorld() {
@@ -26,6 +27,7 @@ void resetWorld() {
   buzzy = BuzzyState{};
   deathCamera = DeathCamera{};
   mymd2 = Md2Model{};
+  setMapPlayer(&mymd2);
   input.enteredCode.clear();
   quake = QuakeState{};
   hud = HudState{};

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/shell.h"
+#include "core/shell.h"
 #include "world/world.h"
 #include "world_fixture.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/resources.h"
-#include "app/shell.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "platform/codepage.h"
 #include "platform/keys.h"
 #include "world/editor.h"

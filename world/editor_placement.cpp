@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/resources.h"
-#include "app/shell.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "world/editor.h"
 #include "world/editor_common.h"
 #include "world/elements.h"

@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/resources.h"
-#include "app/shell.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "world/editor.h"
 #include "world/editor_common.h"
 #include "world/elements.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/resources.h"
-#include "app/shell.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "world/world.h"
 
 namespace {

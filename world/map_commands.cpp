@@ -4,8 +4,8 @@
 
 #include <GL/gl.h>
 
-#include "app/window_procedure.h"
 #include "assets/font.h"
+#include "core/input.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "world/map_load.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/math.h"
+#include "core/math.h"
 #include "world/world_records.h"
 
 // Paths are 64-byte fields: a zero-terminated logical path, the bytes after the terminator

@@ -6,12 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/resources.h"
-#include "app/shell.h"
-#include "app/window_procedure.h"
 #include "assets/file_bytes.h"
-#include "game/actors.h"
-#include "game/play_state.h"
+#include "core/input.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "platform/platform.h"
 #include "world/elements.h"
 #include "world/world.h"
@@ -19,6 +17,7 @@
 namespace {
 
 MapChangeHook mapChangeHook = nullptr;
+Md2Model* mapPlayer = nullptr;
 
 void showFault(const std::string& text) {
   platform().showMessage(text, "HATA", MessageIcon::Exclamation, true);
@@ -80,7 +79,7 @@ void loadBoxBlasts(const MapFile& map) {
 }
 
 void loadCreatures(const MapFile& map) {
-  play.remainingCreatures = static_cast<int>(map.creatures.size());
+  world.remainingCreatures = static_cast<int>(map.creatures.size());
   const AnimRange special[3] = {{0, 17}, {17, 34}, {60, 70}};
   const AnimRange usual[3] = {{40, 45}, {70, 80}, {178, 183}};
   for (const CreatureRecord& r : map.creatures) {
@@ -153,7 +152,7 @@ void loadTowers(const MapFile& map) {
 
 // The warp gates left to reveal are the level's own; a blast lowers the count for each.
 void loadMapObjects(const MapFile& map) {
-  play.remainingGates = 0;
+  world.remainingGates = 0;
   for (size_t k = 0; k < map.mapObjects.size(); ++k) {
     const MapObjectRecord& r = map.mapObjects[k];
     const int i = static_cast<int>(k);
@@ -176,7 +175,7 @@ void loadMapObjects(const MapFile& map) {
     markObjectCross(i, CrossMarks::Solid);
     if (isWarpGate(o)) {
       markObjectCross(world.currentObject, CrossMarks::Gate);
-      ++play.remainingGates;
+      ++world.remainingGates;
     }
     if (loadedFrom(o, "objects\\demircit3.txt")) {
       o.size = 120.0f;
@@ -242,6 +241,8 @@ bool readMapFile(const std::string& hostPath, MapFile& map, std::string& error) 
 
 void setMapChangeHook(MapChangeHook hook) { mapChangeHook = hook; }
 
+void setMapPlayer(Md2Model* player) { mapPlayer = player; }
+
 // Refusing a bad file before clearing keeps the level in play; loading it blindly could read
 // past the file's end, write outside the tables or leave half a map behind.
 bool loadMap(const std::string& hostPath) {
@@ -279,7 +280,7 @@ bool saveMap(const std::string& hostPath) {
 
 MapFile mapFromWorld() {
   MapFile map;
-  map.playerStart = mymd2.position;
+  if (mapPlayer) map.playerStart = mapPlayer->position;
   map.boxes.assign(world.boxes, world.boxes + std::clamp(world.boxCount, 0, maxBoxes));
   map.YerTextureID = world.YerTextureID;
   map.MapSize = world.MapSize;
@@ -417,7 +418,7 @@ void clearWorldForLoad() {
 }
 
 void applyMap(const MapFile& map) {
-  mymd2.position = map.playerStart;
+  if (mapPlayer) mapPlayer->position = map.playerStart;
   loadBoxes(map);
   world.YerTextureID = map.YerTextureID;
   world.MapSize = map.MapSize;

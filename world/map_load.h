@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "assets/md2_model.h"
 #include "world/map_file.h"
 
 // Play that lives beside the world tables (an armed bomb, its fire, shots and particles in
@@ -12,6 +13,10 @@
 // it once the old map is cleared and before the new one is built.
 using MapChangeHook = void (*)();
 void setMapChangeHook(MapChangeHook hook);
+
+// The player belongs to play: a load puts it at the map's start and a save records where it
+// stands. The game names its model before any load.
+void setMapPlayer(Md2Model* player);
 
 // Reads and checks the map file at a host path, exactly as loadMap does before it clears
 // anything. On failure `error` is the reason (Windows-1254, one line).

@@ -10,7 +10,7 @@
 
 #include "assets/md2_model.h"
 #include "assets/object_def.h"
-#include "game/ballistic_body.h"
+#include "world/ballistic_body.h"
 #include "world/world_records.h"
 
 constexpr int mapSizeX = 128;
@@ -45,6 +45,10 @@ struct World {
 
   int32_t MapSize = 1;  // floor tile size in cells
   int32_t YerTextureID = 33;
+
+  // What the HUD counts down: set by a map load, lowered as play removes them.
+  int32_t remainingCreatures = 1;
+  int32_t remainingGates = 0;  // lowered by every warp gate a blast reveals
 
   // boxCount boxes from index 0 are in use.
   Box boxes[maxBoxes];

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/math.h"
-#include "game/projectile.h"
+#include "core/math.h"
+#include "world/projectile.h"
 
 // Capacities of the box table and of the side tables of map objects and doors.
 constexpr int maxBoxes = 512;

@@ -17,7 +17,7 @@
 
 #include "app/demo_session.h"
 #include "app/entry.h"
-#include "app/shell.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "platform/data_folder.h"

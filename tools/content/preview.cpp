@@ -192,7 +192,7 @@ bool writePreview(const std::string& dataFolder, const std::string& pngPath) {
     std::fprintf(stderr, "blastwick-content: no data folder %s\n", dataFolder.c_str());
     return false;
   }
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  useOffscreenVideo(false);
   PreviewPlatform os;
   setPlatform(&os);
   WindowRequest request;

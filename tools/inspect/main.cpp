@@ -9,6 +9,7 @@
 #include "inspect.h"
 #include "platform/data_folder.h"
 #include "platform/demo_fields.h"
+#include "platform/sdl_platform.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
   setDataFolder(folder);
   const std::string logical = "C:\\zarvoni\\" + name;
 
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  useOffscreenVideo(false);
   ScriptedPlatform os;
   setPlatform(&os);
   WindowRequest window;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/resources.h"
-#include "app/shell.h"
+#include "core/resources.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "platform/data_folder.h"
 #include "world/elements.h"
@@ -56,6 +56,7 @@ void beginLevel(const std::string& name) {
   static const std::unique_ptr<const World> fresh = std::make_unique<World>();
   world = *fresh;
   clearWorldForLoad();
+  setMapPlayer(&mymd2);
 }
 
 void setPlayerStart(const Vector3& position) { mymd2.position = position; }

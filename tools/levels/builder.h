@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "assets/math.h"
+#include "core/math.h"
 
 // Starts a map: the world as startup leaves it, every box slot at its start values.
 void beginLevel(const std::string& name);

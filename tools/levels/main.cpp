@@ -8,15 +8,16 @@
 #include <set>
 #include <string>
 
-#include "app/shell.h"
 #include "app/startup.h"
-#include "app/window_procedure.h"
 #include "builder.h"
+#include "core/input.h"
+#include "core/shell.h"
 #include "levels.h"
 #include "map_picture.h"
 #include "platform/codepage.h"
 #include "platform/data_folder.h"
 #include "platform/scripted_platform.h"
+#include "platform/sdl_platform.h"
 #include "world/map_load.h"
 
 namespace {
@@ -117,8 +118,8 @@ int main(int argc, char** argv) {
   const std::string dataFolder = argv[first];
   const std::string extra = argc == first + 2 ? argv[first + 1] : "";
   // The build runs this without a display or a sound card.
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("ALSOFT_DRIVERS", "null", 1);
+  useOffscreenVideo(true);
+  useSilentSound(true);
   HeadlessGame game;
   if (!game.start(dataFolder)) return fail("no headless startup on " + dataFolder);
   if (picture) return drawMap(game, argv[2], extra.empty() ? dataFolder + "/buz1a.las" : extra);

@@ -14,8 +14,8 @@
 //           (4100, 25, 200) until the player passes x 3385
 #include <initializer_list>
 
-#include "app/resources.h"
 #include "builder.h"
+#include "core/resources.h"
 #include "door_code.h"
 #include "levels.h"
 

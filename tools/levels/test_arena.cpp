@@ -2,8 +2,8 @@
 // editor and the rules on each kind: boxes (plain, explodable with a chest, sliding, sinking),
 // a spike, gold, a tower, a wall panel, every file of the object list, a laser, a coded door and
 // a creature; the boss pair stands at its waiting place at the strip's east end.
-#include "app/resources.h"
 #include "builder.h"
+#include "core/resources.h"
 #include "levels.h"
 
 namespace {

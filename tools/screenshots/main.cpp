@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
-#include "app/startup.h"
-#include "app/window_procedure.h"
 #include "app/entry.h"
+#include "app/startup.h"
+#include "app/window.h"
+#include "app/window_procedure.h"
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/play_state.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/scripted_platform.h"
+#include "platform/sdl_platform.h"
 #include "png_file.h"
 
 namespace fs = std::filesystem;
@@ -187,8 +188,8 @@ int main(int argc, char** argv) {
   }
   std::error_code made;
   fs::create_directories(out, made);
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("ALSOFT_DRIVERS", "null", 0);
+  useOffscreenVideo(true);
+  useSilentSound(false);
   ShotPlatform os;
   setPlatform(&os);
   WindowRequest request;

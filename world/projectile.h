@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "assets/math.h"
+#include "core/math.h"
 
 struct Projectile {
   Vector3 position = {};

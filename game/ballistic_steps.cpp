@@ -1,5 +1,5 @@
-// The ballistic body's steps: the jump with its landing, free flight with bounces, and its cell.
-#include "game/ballistic_body.h"
+// The ballistic body's steps: the jump with its landing, free flight with bounces.
+#include "game/ballistic_steps.h"
 
 #include "game/play_state.h"
 #include "game/player.h"
@@ -39,8 +39,4 @@ void stepBounce(BallisticBody& body) {
     body.vel.y() *= bounceFactor;
     body.pos.y() = groundHeight;
   }
-}
-
-void updateCell(BallisticBody& body) {
-  for (int axis = 0; axis < 3; ++axis) body.cell[axis] = cellOf(body.pos.XYZ[axis]);
 }

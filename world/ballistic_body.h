@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "assets/math.h"
+#include "core/math.h"
 
 struct BallisticBody {
   float gravityScale = 1.0f;  // times the global per-frame gravity
@@ -24,8 +24,4 @@ inline BallisticBody ballisticBody(float gravityScale, Vector3 pos, Vector3 vel)
   return body;
 }
 
-// One frame of the player's jump: gravity, damping, then the landing at the floor's height.
-void stepJump(BallisticBody& body);
-// One frame of free flight that bounces off the map's sides and the ground.
-void stepBounce(BallisticBody& body);
 void updateCell(BallisticBody& body);

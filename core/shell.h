@@ -1,4 +1,5 @@
-// The application shell: the window record, the shell's globals and the window's life.
+// The shell's ground state every room reads: the window record, the frame clock, the data root
+// and the quit request.
 #pragma once
 
 #include <cstdint>
@@ -42,10 +43,5 @@ extern Shell shell;
 // How long since `then` on the frame clock, in the clock's own wrap-around arithmetic.
 inline uint32_t msSince(uint32_t then) { return shell.frameTime - then; }
 
-int registerWindowClass(AppInstance& app);
-int createRenderWindow(RenderWindow& window);
-int switchDisplayMode(int width, int height, int colorBits);
-void resizeViewport(int width, int height);
-int destroyRenderWindow(RenderWindow& window);
+// Ends the message loop after this frame.
 void requestQuit(RenderWindow& window);
-void frameTick(uint32_t elapsedMs);

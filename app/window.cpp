@@ -1,14 +1,12 @@
-// The window's life: class check, creation with its GL context, viewport, quit and release.
-#include "app/shell.h"
+// The window's life: class check, creation with its GL context, viewport and release.
+#include "app/window.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "app/window_procedure.h"
+#include "core/input.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-
-Shell shell;
 
 namespace {
 void errorBox(const char* text) {
@@ -73,11 +71,6 @@ int destroyRenderWindow(RenderWindow& window) {
   }
   platform().showCursor(true);
   return 1;
-}
-
-void requestQuit(RenderWindow& window) {
-  shell.quitPosted = true;
-  shell.appRunning = 0;
 }
 
 void frameTick(uint32_t elapsedMs) {

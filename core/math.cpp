@@ -1,4 +1,4 @@
-#include "assets/math.h"
+#include "core/math.h"
 
 #include <cmath>
 #include <cstdint>

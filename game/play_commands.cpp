@@ -1,8 +1,8 @@
 // The play keys and the typed code line, run by the window procedure for each key press.
-#include "world/play_commands.h"
+#include "game/play_commands.h"
 
-#include "app/shell.h"
-#include "app/window_procedure.h"
+#include "core/input.h"
+#include "core/shell.h"
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "game/player.h"

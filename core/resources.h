@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "assets/math.h"
+#include "core/math.h"
 
 struct MenuHotspot {
   Point2 points[9];

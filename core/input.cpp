@@ -1,0 +1,34 @@
+// The input state and the key command table.
+#include "core/input.h"
+
+InputState input;
+
+namespace {
+
+KeyCommand commands[static_cast<int>(CommandGroup::Count)] = {};
+TextEntryStep textEntryStep = nullptr;
+FaceSelector faceSelector = nullptr;
+
+}  // namespace
+
+void setKeyCommand(CommandGroup group, KeyCommand command) {
+  commands[static_cast<int>(group)] = command;
+}
+
+void setTextEntryStep(TextEntryStep step) { textEntryStep = step; }
+
+void setFaceSelector(FaceSelector selector) { faceSelector = selector; }
+
+void pressKey(int key) {
+  if (input.textEntryMode == 0) {
+    for (KeyCommand command : commands) {
+      if (command && command(key) == KeyResult::EndPress) return;
+    }
+  }
+  if (textEntryStep) textEntryStep(key);
+  input.keyState[key] = 1;
+}
+
+void selectFace(bool leftHeld, bool rightHeld) {
+  if (faceSelector) faceSelector(leftHeld, rightHeld);
+}

@@ -1,0 +1,61 @@
+// The input state every room reads (held keys, the typed lines' mode, the keypad) and the key
+// command table the play and editor code install their handlers in.
+#pragma once
+
+#include <vector>
+
+#include "core/math.h"
+#include "platform/platform.h"
+
+// A door keypad button: its outline in logical screen pixels, the first point repeated last.
+struct KeypadButton {
+  Point2 points[5];
+};
+
+// Input state shared by the window procedure and the frame; lives for the whole run.
+struct InputState {
+  int keyState[256] = {};
+  int textEntryMode = 0;
+  int keypadOpen = 0;
+  std::vector<int> enteredCode;
+  KeypadButton keypadButtons[11] = {};  // digits 1..9, 0, then delete
+  ScreenPoint cursor;                   // where the frame last read the cursor
+};
+extern InputState input;
+
+// A command handler either lets the press go on or ends its handling at once (the press then
+// neither reaches the typed code line nor sets its key state).
+enum class KeyResult { Continue, EndPress };
+using KeyCommand = KeyResult (*)(int key);
+
+// The command groups in the order every key press tries them.
+enum class CommandGroup {
+  PathLine,       // any key while the typed map path line is open; it ends every press it takes
+  CameraSide,     // 'C'
+  EditorMove,     // numeric keypad 0..9, INSERT
+  PropertyEdit,   // 'D', 'A', 'S', 'W'
+  MapFile,        // F1, F2
+  EditorMode,     // F3..F11, TAB, keypad + - * /
+  ViewToggle,     // HOME
+  Action,         // SPACE, CTRL
+  WeaponSelect,   // '1'..'5'
+  Count
+};
+
+// Installs the handler of one group; each play or editor module installs its own.
+void setKeyCommand(CommandGroup group, KeyCommand command);
+
+// The typed code line's step, run for every key press that was not ended early.
+using TextEntryStep = void (*)(int key);
+void setTextEntryStep(TextEntryStep step);
+
+// Advances the current box's face selector on a left click (installed by the world).
+using FaceSelector = void (*)(bool leftHeld, bool rightHeld);
+void setFaceSelector(FaceSelector selector);
+
+// Hands one key press to the installed handlers in group order, then to the typed code line,
+// and marks the key held.
+void pressKey(int key);
+
+// Tells the installed face selector about a left click.
+void selectFace(bool leftHeld, bool rightHeld);

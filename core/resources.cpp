@@ -1,0 +1,4 @@
+// The run's loaded resources, filled by startup.
+#include "core/resources.h"
+
+Resources res;

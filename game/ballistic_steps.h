@@ -1,0 +1,9 @@
+// The ballistic body's steps in play: the player's jump with its landing, and free flight.
+#pragma once
+
+#include "world/ballistic_body.h"
+
+// One frame of the player's jump: gravity, damping, then the landing at the floor's height.
+void stepJump(BallisticBody& body);
+// One frame of free flight that bounces off the map's sides and the ground.
+void stepBounce(BallisticBody& body);
