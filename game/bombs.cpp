@@ -1,6 +1,6 @@
 // Bombs and fire: placement under Space, the blast worked out along the grid at once, the armed
-// bomb, its detonation, the warp gates it reveals, fire damage to the player, and the fire
-// columns that rise and sink over the burning cells for five seconds.
+// bomb, its detonation, fire damage to the player, and the fire columns that rise and sink over
+// the burning cells for five seconds.
 #include "game/bombs.h"
 
 #include <GL/gl.h>
@@ -13,6 +13,7 @@
 #include "core/resources.h"
 #include "core/shell.h"
 #include "game/actors.h"
+#include "game/menu.h"
 #include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -27,9 +28,6 @@ constexpr uint32_t burnTime = 5000;    // ms a blast's cells burn
 constexpr uint32_t growthTime = 3999;  // the fire rises until then, and sinks afterwards
 constexpr uint32_t fireStepMs = 5;     // the fire's height changes at most this often
 constexpr int fireTexture = 6;         // "DATA\fire.dds"
-
-// The four directions of a blast, in the order every blast rule walks them: +x, -x, +z, -z.
-constexpr int blastDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 Cell* bombCellMarks() {
   const BombState& b = bombState;
@@ -138,24 +136,6 @@ void detonate() {
   }
 }
 
-// The gate's model rises from the object's place, its marker stops, and the object is gone
-// for good: its cross is open ground and no longer marks a gate, so no later blast finds it.
-void revealGate(int object) {
-  if (object < 0 || object >= static_cast<int>(world.mapObjects.size())) return;
-  ObjectDef& o = world.mapObjects[object];
-  const int g = object < maxMapObjects ? world.objectGateQuad[object] : -1;
-  if (g >= 0 && g < static_cast<int>(world.gateModels.size())) {
-    Md2Model& gate = world.gateModels[g];
-    gate.position = o.position - vec3(0, 25, 0);
-    gate.active = 1;
-    gate.restartClock();
-  }
-  if (g >= 0 && g < static_cast<int>(world.gateQuads.size())) world.gateQuads[g].visible = 0;
-  o.active = 0;
-  world.remainingGates -= 1;
-  clearObjectCross(object);
-}
-
 void riseColumns() {
   BombState& b = bombState;
   for (int j = 0; j < fireColumnCount; ++j) {
@@ -258,30 +238,6 @@ void updateArmedBomb() {
   if (static_cast<float>(msSince(b.placedTime)) > b.fuseMs) detonate();
 }
 
-// In the detonation frame each direction, from the bomb's own cell out to the range, reveals
-// the first warp gate it meets; solid cells do not hide a gate.
-void revealWarpGates() {
-  const BombState& b = bombState;
-  if (!b.exploding) return;
-  const int bx = cellOf(b.bombPos.x()), level = cellOf(b.bombPos.y()), bz = cellOf(b.bombPos.z());
-  for (const auto& d : blastDirections) {
-    for (int k = 0; k <= b.bombRange; ++k) {
-      const int x = bx + k * d[0], z = bz + k * d[1];
-      const Cell* c = inMap(x, level, z) ? cellAt(x, level, z) : nullptr;
-      if (!c || !c->hasGate) continue;
-      revealGate(c->gateObject);
-      break;
-    }
-  }
-}
-
-// A revealed gate plays its opening once; hidden ones are inactive and draw nothing.
-void drawWarpGates() {
-  for (Md2Model& gate : world.gateModels) {
-    if (!gate.isAnimationFinished(0)) updateAndDraw(gate);
-  }
-}
-
 // The blast itself costs a life; standing in the fire afterwards costs health every frame.
 void burnPlayer() {
   const Cell* c = cellAt(mymd2.cellX, mymd2.cellLevel, mymd2.cellZ);
@@ -312,7 +268,7 @@ void updateFire() {
   }
   setPointAttenuation(0.00002f, 0.0001f, 0.00002f);
   if (t <= growthTime) {
-    if (play.menuActive) play.menuFade = std::min(play.menuFade + 0.025f, 1.0f);
+    fadeInMenu();
     b.exploding = 0;
     b.fireGrowTime = shell.frameTime;
     if (t > fireStepMs) b.fireHeight = std::min(b.fireHeight + 4, fireColumnCount);

@@ -1,6 +1,6 @@
 // Bombs and fire: the bomb dropped in front of the player, the blast along the grid, the armed
-// bomb and its detonation, the warp gates a blast reveals, and the fire that burns for five
-// seconds afterwards with what it does to the player.
+// bomb and its detonation, and the fire that burns for five seconds afterwards with what it
+// does to the player.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,8 @@
 
 // The fuse of an armed remote bomb: it waits for the second Space instead.
 constexpr float REMOTE_FUSE = 100000000.0f;
+// The four directions of a blast, in the order every blast rule walks them: +x, -x, +z, -z.
+constexpr int blastDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 // A blast burns at most this many cells, the bomb's own included: one row of fire points each.
 constexpr int fireRows = 32;
 constexpr int fireColumnCount = 32;
@@ -63,8 +65,6 @@ KeyResult placeBomb();
 
 // The frame's bomb phases, in the order the frame calls them.
 void updateArmedBomb();
-void revealWarpGates();
-void drawWarpGates();
 void burnPlayer();
 void updateFire();
 void drawFire();

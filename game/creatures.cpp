@@ -1,5 +1,5 @@
 // Creatures in play: the creature pass with its hit reactions, slow-down, contact, throw, spin
-// and fire damage; the grid walk; the boss and its rider; the death camera.
+// and fire damage; the grid walk; the boss and its rider.
 #include "game/creatures.h"
 
 #include <GL/gl.h>
@@ -14,18 +14,15 @@
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/buzzy.h"
+#include "game/death_camera.h"
 #include "game/marker.h"
 #include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
 
-DeathCamera deathCamera;
-
 namespace {
 
-constexpr uint32_t deathCamTime = 2000;  // ms the camera watches a thrown creature
-constexpr float deathCamSpeed = 3.0f;
 constexpr int spinStep = 4;              // degrees a thrown creature turns per frame
 constexpr int spinLimit = 1050;          // past this it is gone
 constexpr float throwTopReach = 30.0f;   // as the player's throw body
@@ -79,27 +76,6 @@ void touchPlayer(const Md2Model& c) {
   } else if (!player.playerDead) {
     player.throwBody.pos = p.position;
   }
-}
-
-// Runs once a frame, before the creatures: run per creature, the last creature's removal would
-// stop it and the camera would then keep the player's control for good.
-void runDeathCameraTimer() {
-  if (camera.deathCamDone) {
-    play.deathCamTimer = shell.frameTime;
-    return;
-  }
-  if (msSince(play.deathCamTimer) <= deathCamTime) return;
-  play.deathCamTimer = shell.frameTime;
-  endDeathCamera();
-}
-
-void startDeathCamera(int i) {
-  const int took = takePlayerControl();
-  deathCamera.tookControl = camera.deathCamDone ? took : (deathCamera.tookControl | took);
-  deathCamera.creature = i;
-  camera.deathCamDone = 0;
-  camera.pathIndex = 0;
-  camera.pathSpeed = deathCamSpeed;
 }
 
 // Caught in the blast: thrown from where it stands, spinning, watched by the death camera.
@@ -218,25 +194,6 @@ void bounceThrowBodiesOffBoxes() {
     if (c.removed || !c.dying) continue;
     for (int l = 0; l < boxes; ++l) bounceOffBox(world.creatureEmitters[i], world.boxes[l], throwTopReach);
   }
-}
-
-void endDeathCamera() {
-  if (camera.deathCamDone) return;
-  camera.deathCamDone = 1;
-  handBackPlayerControl(deathCamera.tookControl);
-  deathCamera.tookControl = 0;
-}
-
-void followDeathCamera() {
-  if (camera.deathCamDone) return;
-  const int i = deathCamera.creature;
-  // A map loaded meanwhile may have fewer creatures: the eye then holds its last goal.
-  if (i >= 0 && static_cast<size_t>(i) < world.creatures.size() && !world.creatures[i].removed) {
-    const Vector3& c = world.creatures[i].position;
-    camera.pathPoints[0] = c + vec3(0, 10, 10);
-    camera.pathLookPoints[0] = c;
-  }
-  followPath(true);
 }
 
 void drawBossAimMarkers() {

@@ -17,22 +17,10 @@ constexpr int riderKind = 12;
 constexpr float bossWaitX = 4100.0f, bossWaitZ = 200.0f;
 constexpr float bossWakeX = 3385.0f;
 
-// The death camera, session-long: it runs for 2000 ms after a blast throws a creature.
-struct DeathCamera {
-  int creature = 0;      // deathCamCreature: the creature the camera flies to
-  int tookControl = 0;   // the camera switched the player's control off and owes it back
-};
-extern DeathCamera deathCamera;
-
 // The creature pass of the frame, in table order.
 void runCreaturePass();
 // Every creature's throw body bounces off every box.
 void bounceThrowBodiesOffBoxes();
-// The eye flies towards the thrown creature while the death camera runs.
-void followDeathCamera();
-// The death camera stops at once and hands back the control it took (a map load: the creature it
-// watched is gone).
-void endDeathCamera();
 // A triangle over the point each boss walks to.
 void drawBossAimMarkers();
 

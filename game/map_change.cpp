@@ -4,6 +4,7 @@
 #include "game/bombs.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
+#include "game/death_camera.h"
 #include "game/pickups.h"
 #include "game/player.h"
 #include "game/weapons.h"

@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "assets/camera.h"
 #include "assets/font.h"
 #include "core/input.h"
@@ -70,4 +72,8 @@ void drawDemoLabel() {
   if (!play.menuActive || play.menuFade <= 0.9f) return;
   glColor3f(0.75f, 0, 0);
   drawText(smallFont, 780, 680, "DEMO VERSION 1.0");
+}
+
+void fadeInMenu() {
+  if (play.menuActive) play.menuFade = std::min(play.menuFade + 0.025f, 1.0f);
 }

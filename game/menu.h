@@ -13,5 +13,8 @@ int menuPictureAt(float x, float y);
 // EXIT, control for the RECORDS hover, the camera centre, then the pictures.
 void menuFrame();
 
+// The menu pictures fade in one step, up to opaque; the attract bomb's growing fire sets the pace.
+void fadeInMenu();
+
 // "DEMO VERSION 1.0" once the menu has faded in.
 void drawDemoLabel();

@@ -7,9 +7,12 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/creatures.h"
+#include "game/death_camera.h"
+#include "game/ghost.h"
 #include "game/hud.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/ufo.h"
 #include "world/world.h"
 
 QuakeState quake;

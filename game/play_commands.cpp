@@ -4,6 +4,7 @@
 #include "core/input.h"
 #include "core/shell.h"
 #include "game/actors.h"
+#include "game/ghost.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/keys.h"

@@ -1,5 +1,5 @@
-// The player's rules: held-key walking, turning, the jump, spikes, lost lives, the death throw,
-// blinking, gold, ghost and UFO modes, the attract walk and the penalty reset.
+// The player's rules: held-key walking, turning, the jump, lost lives, the death throw,
+// blinking, the attract walk and the penalty reset.
 #include "game/player.h"
 
 #include <GL/gl.h>
@@ -14,6 +14,7 @@
 #include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/scene.h"
+#include "game/ufo.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "world/world.h"
@@ -25,43 +26,12 @@ namespace {
 constexpr uint32_t stepInterval = 5;       // walking and turning step at most this often, ms
 constexpr uint32_t deathThrowTime = 2000;  // ms in the air after a lost life
 constexpr uint32_t blinkInterval = 100;
-constexpr uint32_t ufoTime = 15000;
-constexpr float ufoBeamReach = 5.0f;   // creatures this close to the beam along x are taken
-constexpr float beamSmallest = 0.25f;  // a taken creature shrinks to this before it rises
-
-Cell* playerCell(int levelAbove = 0) {
-  return cellAt(mymd2.cellX, mymd2.cellLevel + levelAbove, mymd2.cellZ);
-}
-
-void moveUfoOnKeys() {
-  if (!play.ufoActive || play.ufoBeam) return;
-  Platform& os = platform();
-  if (os.keyHeld(vk::Left)) ufo.position.x() -= play.ufoStep;
-  if (os.keyHeld(vk::Right)) ufo.position.x() += play.ufoStep;
-  if (os.keyHeld(vk::Down)) ufo.position.z() += play.ufoStep;
-}
-
-void drawUfoBeam() {
-  const float x = ufo.position.x(), y = ufo.position.y(), z = ufo.position.z();
-  const float v = player.ufoBeamScroll;
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBindTexture(GL_TEXTURE_2D, res.textureTable[22]);  // "DATA\ufolaser.dds"
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, v - 1);
-  glVertex3f(x - 10, y, z);
-  glTexCoord2f(1, v - 1);
-  glVertex3f(x + 10, y, z);
-  glTexCoord2f(1, v);
-  glVertex3f(x + 10, y - 60, z);
-  glTexCoord2f(0, v);
-  glVertex3f(x - 10, y - 60, z);
-  glEnd();
-  glDisable(GL_BLEND);
-  player.ufoBeamScroll += 0.01f;
-}
 
 }  // namespace
+
+Cell* playerCell(int levelAbove) {
+  return cellAt(mymd2.cellX, mymd2.cellLevel + levelAbove, mymd2.cellZ);
+}
 
 void startPlayer() {
   player.throwBody = ballisticBody(15.0f, vec3(0, 10, 0), vec3(2.2f, 6.0f, 0));
@@ -135,20 +105,6 @@ void startJumpOnRightShift() {
   if (play.jumpSoundOn) playSound(kSoundJump);
 }
 
-void updateGhostMode() {
-  const bool running = player.ghostTaken && msSince(player.ghostStart) < static_cast<uint32_t>(play.ghostDuration);
-  play.ghostUntil = running ? 1 : -1;
-}
-
-void updateUfoMode() {
-  if (!play.ufoActive) return;
-  if (platform().keyHeld(vk::Space)) play.ufoBeam = 1;
-  if (msSince(player.ufoStart) > ufoTime) {
-    play.ufoActive = 0;
-    mymd2.playerControl = 1;
-  }
-}
-
 void turnPlayer() {
   Platform& os = platform();
   Md2Model& p = mymd2;
@@ -201,15 +157,6 @@ bool playerCanBeHurt() { return play.menuActive == 0; }
 
 bool playerOpenToHarm() { return !player.blinking && playerCanBeHurt(); }
 
-void hurtOnSpikes() {
-  const Cell* c = playerCell();
-  if (!c || !c->deadly || !playerOpenToHarm()) return;
-  play.blinkDuration = 5000;
-  setPlayerAnimation(0);
-  playSound(kSoundPainYell);
-  if (!player.playerDead) loseLife();
-}
-
 void updateBlinking() {
   if (!player.blinking) {
     player.blinkStart = player.blinkToggleTime = shell.frameTime;
@@ -223,19 +170,6 @@ void updateBlinking() {
     player.blinking = 0;
     mymd2.visible = 1;
   }
-}
-
-void pickUpGold() {
-  Cell* c = playerCell();
-  if (!c || !c->hasGold) return;
-  c->hasGold = 0;
-  if (c->goldIndex >= 0 && c->goldIndex < static_cast<int>(world.golds.size())) {
-    ObjectDef& g = world.golds[c->goldIndex];
-    g.cellX = g.cellLevel = g.cellZ = 0;
-    g.active = 0;
-  }
-  player.gold += 1;
-  playSound(kSoundCoin);
 }
 
 void updateJump() {
@@ -302,31 +236,6 @@ void updateDeathThrow() {
   gunsFollowPlayer();
 }
 
-void updateUfoBeam() {
-  if (!play.ufoBeam) return;
-  for (Md2Model& c : world.creatures) {
-    if (c.removed || c.cellX != ufo.cellX || c.cellZ != ufo.cellZ) continue;
-    if (absolute(c.position.x() - ufo.position.x()) >= ufoBeamReach) continue;
-    if (c.scale[0] > beamSmallest) {
-      for (float& s : c.scale) s = std::max(s - 0.015f, beamSmallest);
-    } else {
-      c.position.y() += 0.5f;
-    }
-    c.forceAnimation(c.currentAnimation);
-    if (ufo.position.y() - c.position.y() < 5) {
-      removeFromPlay(c);
-      play.ufoBeam = 0;
-    }
-  }
-  if (play.ufoBeam) drawUfoBeam();
-}
-
-void drawUfo() {
-  if (!play.ufoActive) return;
-  ufo.updateCellFromPosition();
-  ufo.drawSpinning();
-}
-
 void resetPenalty(int healthBefore, int livesBefore) {
   if (mymd2.Hak >= healthBefore && play.lives >= livesBefore) return;
   mymd2.KosmaHizi = 0.8f;
@@ -337,23 +246,4 @@ void resetPenalty(int healthBefore, int livesBefore) {
     gun->animFps = 4.0f;
     gun->KosmaHizi = 1.0f;
   }
-}
-
-void goldBonus() {
-  if (player.gold <= 50) return;
-  play.lives += 1;
-  player.gold -= 50;
-}
-
-void startGhost() {
-  player.ghostStart = shell.frameTime;
-  player.ghostTaken = 1;
-  play.ghostUntil = 1;
-}
-
-void startUfo() {
-  mymd2.playerControl = 0;
-  player.ufoStart = shell.frameTime;
-  play.ufoActive = 1;
-  ufo.position = mymd2.position + vec3(0, 50, 0);
 }

@@ -8,6 +8,7 @@
 #include "core/math.h"
 #include "game/actors.h"
 #include "world/ballistic_body.h"
+#include "world/world.h"
 
 // Session-long player state beside the play values: timers compare with frameTime.
 struct PlayerState {
@@ -45,6 +46,9 @@ extern PlayerState player;
 // Where the attract walk of the menu heads for.
 constexpr float attractTargetX = 135.0f, attractTargetZ = 250.0f;
 
+// The cell the player stands in, or levelAbove levels over it; null off the grid.
+Cell* playerCell(int levelAbove = 0);
+
 // Startup's values: both bodies, the ghost and UFO clocks.
 void startPlayer();
 
@@ -57,24 +61,16 @@ void heldKeyStep();
 // The frame's player phases, in the order the frame calls them.
 void updateJumpWindow();
 void startJumpOnRightShift();
-void updateGhostMode();
-void updateUfoMode();
 void turnPlayer();
 void steerAttractWalk();
-void hurtOnSpikes();
 void updateBlinking();
-void pickUpGold();
 void updateJump();
 void gunsFollowPlayer();
 void recoverFromShooting();
 void drawPlayer();
 void updateDeathThrow();
-void updateUfoBeam();
-void drawUfo();
 // Speed, turn and animation rates back to their defaults when the frame cost health or a life.
 void resetPenalty(int healthBefore, int livesBefore);
-// More than 50 gold buys a life for 50 of it.
-void goldBonus();
 
 // Whether anything may cost the player health or a life now: only in play. The attract player
 // of the menu walks through fire, spikes and creatures unharmed, so the menu stays up until the
@@ -88,10 +84,6 @@ bool playerOpenToHarm();
 void loseLife();
 // The throw of a lost life stops where the player is, who may walk and land again.
 void endDeathThrow();
-// Ghost mode from now for ghostDuration.
-void startGhost();
-// UFO mode from now: the UFO takes over the controls above the player.
-void startUfo();
 
 // Control switched off for a camera or an effect that owns the view for a while: returns whether
 // it was on, so that the caller hands back only what it took.

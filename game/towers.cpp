@@ -101,3 +101,7 @@ void updateTowers() {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 }
+
+void drawTowers() {
+  for (const ObjectDef& tower : world.towers) tower.drawAtCell();
+}

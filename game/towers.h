@@ -10,3 +10,5 @@ constexpr int towerHitBlink = 1000;
 void trimTowerShots();
 // Firing, flight, hits and the projectiles drawn as point sprites.
 void updateTowers();
+// Each tower at its cell.
+void drawTowers();

@@ -15,6 +15,7 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
+#include "game/ghost.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "md2_writer.h"

@@ -24,6 +24,7 @@
 #include "game/pickups.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/spikes.h"
 #include "game/weapons.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"

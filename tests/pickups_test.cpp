@@ -11,6 +11,7 @@
 #include "game/pickups.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/ufo.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 

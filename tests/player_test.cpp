@@ -4,8 +4,10 @@
 
 #include "game/actors.h"
 #include "game/ballistic_steps.h"
+#include "game/ghost.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/ufo.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "game/actors.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
+#include "game/death_camera.h"
 #include "game/fixtures.h"
 #include "game/hud.h"
 #include "game/pickups.h"
