@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "app/entry.h"
 #include "core/shell.h"
@@ -12,11 +11,12 @@
 #include "platform/data_folder.h"
 #include "platform/demo_player.h"
 #include "platform/demo_recorder.h"
+#include "platform/file_bytes.h"
 
 namespace {
 
 // About seven hours of play; a larger file is not read into memory.
-constexpr std::streamoff maxDemoFileBytes = std::streamoff(64) << 20;
+constexpr size_t maxDemoFileBytes = size_t(64) << 20;
 
 int record(const Options& options, Platform& os, const char* program, bool& ran) {
   const std::string& path = options.demo.record;
@@ -41,13 +41,10 @@ int record(const Options& options, Platform& os, const char* program, bool& ran)
 
 // One line naming why the file cannot be played; empty when it can.
 std::string loadDemo(const std::string& path, bool force, const char* program, Demo& demo) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return path + " cannot be read";
-  const std::streamoff size = in.tellg();
-  if (size < 0 || size > maxDemoFileBytes) return path + " is too large to be a demo";
-  std::vector<unsigned char> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return path + " cannot be read";
+  std::vector<unsigned char> bytes;
+  if (!readFileBytes(path, bytes, maxDemoFileBytes)) {
+    return path + (bytes.size() > maxDemoFileBytes ? " is too large to be a demo" : " cannot be read");
+  }
   switch (parseDemo(bytes.data(), bytes.size(), demo)) {
     case DemoRead::NotDemo:
       return path + " is not a blastwick demo";

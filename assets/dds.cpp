@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "assets/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "assets/gl_extensions.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"

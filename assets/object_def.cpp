@@ -8,11 +8,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "assets/camera.h"
 #include "platform/data_folder.h"
+#include "platform/file_bytes.h"
 
 int spinAngle = 0;
 
@@ -144,13 +143,11 @@ void ObjectDef::parseDefinition(const char* data, std::size_t length) {
 void ObjectDef::load(std::string path) {
   std::memset(filePath, 0, sizeof filePath);
   std::memcpy(filePath, path.data(), std::min(path.size(), sizeof filePath - 1));
-  std::string text;
+  std::vector<unsigned char> text;
   const std::string host = resolveDataPath(path);
-  if (!host.empty()) {
-    std::ifstream file(host, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
-  parseDefinition(text.data(), text.size());
+  // A missing or unreadable file parses as an empty definition.
+  if (host.empty() || !readFileBytes(host, text)) text.clear();
+  parseDefinition(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
 void ObjectDef::release() {

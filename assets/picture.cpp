@@ -8,7 +8,7 @@
 
 #include <jpeglib.h>
 
-#include "assets/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "platform/data_folder.h"
 
 namespace {

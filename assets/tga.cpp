@@ -7,7 +7,7 @@
 #include <new>
 #include <utility>
 
-#include "assets/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "platform/data_folder.h"
 
 namespace {

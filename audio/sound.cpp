@@ -13,6 +13,7 @@
 
 #include "audio/wav_file.h"
 #include "platform/data_folder.h"
+#include "platform/file_bytes.h"
 
 const SoundEntry soundTable[kSoundCount] = {
     {"SOUNDS\\MHICCUP.WAV", false, 1.0f},
@@ -46,21 +47,6 @@ std::string soundOff(const std::string& why, const std::string& detail = "") {
   const std::string line = detail.empty() ? text : text + " (" + detail + ")";
   std::fprintf(stderr, "%s\n", line.c_str());
   return text;
-}
-
-// The whole file, or false when it cannot be read or is too large for one OpenAL buffer.
-bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  bool ok = std::fseek(file, 0, SEEK_END) == 0;
-  const long length = ok ? std::ftell(file) : -1;
-  ok = length >= 0 && length <= INT_MAX && std::fseek(file, 0, SEEK_SET) == 0;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(length));
-    ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  }
-  std::fclose(file);
-  return ok;
 }
 
 ALenum alFormat(const WavSamples& wav) {
@@ -124,7 +110,7 @@ void loadSoundFiles(const std::string& dataRoot) {
     const std::string logical = dataRoot + soundTable[k].path;
     const std::string host = resolveDataPath(logical);
     WavSamples wav;
-    if (host.empty() || !readFile(host, bytes) || !parseWav(bytes.data(), bytes.size(), wav)) {
+    if (host.empty() || !readFileBytes(host, bytes, INT_MAX) || !parseWav(bytes.data(), bytes.size(), wav)) {
       // Not worth ending the game for: the sound stays silent, and whoever made the data
       // folder can see why.
       std::fprintf(stderr, "sound %d: %s is missing or not a PCM WAV file; it stays silent\n", k,

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "assets/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "assets/gl_extensions.h"
 #include "assets/textures.h"
 #include "platform/data_folder.h"

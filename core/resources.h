@@ -13,6 +13,9 @@ struct MenuHotspot {
   int count;  // points in the outline, the first repeated last
 };
 
+// The last slot of the texture table.
+constexpr int lastTextureSlot = 255;
+
 struct Resources {
   GLuint menuPictures[7] = {};  // splash, plain menu, then one picture per highlighted item
   GLuint panelTextures[6] = {};

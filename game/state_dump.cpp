@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "assets/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "game/state_fields.h"
 
 namespace {

@@ -19,7 +19,6 @@ int* editorOverlayFlag = nullptr;
 // Doubling stops at the map's length: a larger tile would only repeat the same floor.
 constexpr int32_t maxMapSize = mapSizeX;
 // The ground texture indexes the 256-entry texture table.
-constexpr int32_t lastTextureSlot = 255;
 
 const char* const modeLabels[editorModeCount] = {
     "F3 -> MODEL YUKLEME = %d", "F4 -> KUTU EKLEME = %d",     "F5 -> D\xDDKEN EKLEME = %d",

@@ -17,7 +17,6 @@ constexpr int lineCounts[editorModeCount] = {15, 16, 10, 10, 5, 2, 6, 7, 6};
 
 // Edits stop at the texture table's last slot, at the last power-up kind and at the map's
 // extent; counts and rates never go below 0.
-constexpr int lastTextureSlot = 255;
 constexpr int lastPowerUpKind = 32;
 // A float counter stepped down to 0 lands a rounding error off it.
 constexpr float floatSlack = 1e-4f;
@@ -136,20 +135,7 @@ void toggleBlast(Box& b) {
     return;
   }
   if (std::any_of(blasts.begin(), blasts.end(), owned)) return;
-  Md2Model blast;
-  const AnimRange breaking = {0, 10};
-  blast.setAnimationRanges(&breaking, 1);
-  const int face = std::clamp(b.faceTextures[std::clamp(b.BoxYon, 0, 5)], 0, lastTextureSlot);
-  blast.load(shell.dataRoot + "MD2s\\BoxExplode2.md2", "",
-             static_cast<int>(res.textureTable[face]), 1);
-  blast.position = vec3(b.x + 20.0f, b.y + 2.0f, b.z + 20.0f);
-  blast.animFps = 4.0f;
-  blast.KosmaHizi = 0.8f;
-  blast.animating = 1;
-  blast.setAnimation(0);
-  blast.wallClamp = 0;
-  blast.ownerIndex = box;
-  blasts.push_back(blast);
+  blasts.push_back(makeBoxBlast(b, box));
 }
 
 // The current box's power-up leaves the table with its pickup marks; the marks of the entries

@@ -118,21 +118,45 @@ void addCreature(int kind, int k, const Vector3& at) {
   // does beside the boss.
   const int skin = kind - k > 11 ? 10 : kind - k;
   m.load(res.modelPathTable[kind + k], "", static_cast<int>(res.modelTextures[skin]), 3);
-  m.position = at;
-  m.target = at;
   const bool special = m.kind == 11 || m.kind == 12;
   m.animFps = special ? 22.0f : 8.0f;
   m.showHealthBar = special ? 0 : 1;
   m.KosmaHizi = 0.8f;
-  m.arrived = 1;
-  m.animating = 1;
-  m.setAnimation(0);
-  m.wallClamp = 0;
-  m.Hak = 100;
-  m.slowDuration = 10000;
-  world.creatures.push_back(m);
+  addCreatureModel(m, at);
+}
+
+void addCreatureModel(Md2Model& creature, const Vector3& at) {
+  creature.position = at;
+  creature.target = at;
+  creature.arrived = 1;
+  creature.animating = 1;
+  creature.setAnimation(0);
+  creature.wallClamp = 0;
+  creature.Hak = 100;
+  creature.slowDuration = 10000;
+  world.creatures.push_back(creature);
   world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10.0f, 0), vec3(2.2f, 6.0f, 0)));
   world.creatureCount += 1;
+}
+
+void setUpBoxBlast(Md2Model& blast, const Box& owner, int ownerIndex) {
+  blast.position = vec3(owner.x + 20.0f, owner.y + 2.0f, owner.z + 20.0f);
+  blast.animFps = 4.0f;
+  blast.KosmaHizi = 0.8f;
+  blast.animating = 1;
+  blast.setAnimation(0);
+  blast.wallClamp = 0;
+  blast.ownerIndex = ownerIndex;
+}
+
+Md2Model makeBoxBlast(const Box& owner, int ownerIndex) {
+  Md2Model blast;
+  const AnimRange breaking = {0, 10};
+  blast.setAnimationRanges(&breaking, 1);
+  const int face = std::clamp(owner.faceTextures[std::clamp(owner.BoxYon, 0, 5)], 0, lastTextureSlot);
+  blast.load(shell.dataRoot + "MD2s\\BoxExplode2.md2", "", static_cast<int>(res.textureTable[face]), 1);
+  setUpBoxBlast(blast, owner, ownerIndex);
+  return blast;
 }
 
 void setUpBox(Box& box, int index, int x, int level, int z, const Box& before) {

@@ -35,6 +35,16 @@ Md2Model makeGateModel(int object);
 bool hasGateTexture(int32_t texture);
 bool hasPanelTexture(int32_t texture);
 
+// The blow-up animation of box `ownerIndex`, standing on it: how every box blast plays, whether
+// the model came from a map file or from the box's own face.
+void setUpBoxBlast(Md2Model& blast, const Box& owner, int ownerIndex);
+// A new blast for box `ownerIndex`, wearing the texture of the face the box shows.
+Md2Model makeBoxBlast(const Box& owner, int ownerIndex);
+
+// A creature model's play values as every creature starts, standing at `at`, appended with its
+// throw body to the creature tables.
+void addCreatureModel(Md2Model& creature, const Vector3& at);
+
 // Creature `kind` + `k` of model choice `kind` (11 places the boss, then its rider as k 1),
 // standing at `at`, with its throw body, appended to the creature tables.
 void addCreature(int kind, int k, const Vector3& at);

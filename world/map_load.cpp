@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "assets/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "core/input.h"
 #include "core/resources.h"
 #include "core/shell.h"
@@ -66,14 +66,7 @@ void loadBoxBlasts(const MapFile& map) {
   for (const BoxBlastRecord& r : map.boxBlasts) {
     Md2Model m;
     loadStoredModel(m, r.modelPath, r.texture, &blast, 1);
-    const Box& owner = world.boxes[r.ownerIndex];  // checked to lie in the table
-    m.position = vec3(owner.x + 20.0f, owner.y + 2.0f, owner.z + 20.0f);
-    m.animFps = 4.0f;
-    m.KosmaHizi = 0.8f;
-    m.animating = 1;
-    m.setAnimation(0);
-    m.wallClamp = 0;
-    m.ownerIndex = r.ownerIndex;
+    setUpBoxBlast(m, world.boxes[r.ownerIndex], r.ownerIndex);  // checked to lie in the table
     world.boxBlasts.push_back(m);
   }
 }
@@ -88,22 +81,12 @@ void loadCreatures(const MapFile& map) {
     loadStoredModel(m, r.modelPath, r.texture, isSpecial ? special : usual, 3);
     m.kind = r.kind;
     m.showHealthBar = isSpecial ? 0 : 1;
-    m.position = r.position;
-    m.target = r.position;
     m.animFps = r.animFps;
     m.KosmaHizi = r.KosmaHizi;
     m.aci = r.aci;
     m.DonmeHizi = r.DonmeHizi;
-    m.arrived = 1;
-    m.animating = 1;
-    m.wallClamp = 0;
-    m.Hak = 100;
-    m.slowDuration = 10000;
     m.fixedPose = 0;
-    m.setAnimation(0);
-    world.creatures.push_back(m);
-    world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10.0f, 0), vec3(2.2f, 6.0f, 0)));
-    ++world.creatureCount;
+    addCreatureModel(m, r.position);
     ++world.currentCreature;
   }
 }

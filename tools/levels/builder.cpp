@@ -148,19 +148,7 @@ void makeExplodable(int box) {
     return;
   }
   b->Patlayabilir = 1;
-  Md2Model blast;
-  const AnimRange breaking = {0, 10};
-  blast.setAnimationRanges(&breaking, 1);
-  blast.load(shell.dataRoot + "MD2s\\BoxExplode2.md2", "",
-             static_cast<int>(res.textureTable[b->faceTextures[b->BoxYon]]), 1);
-  blast.position = vec3(b->x + 20.0f, b->y + 2.0f, b->z + 20.0f);
-  blast.animFps = 4.0f;
-  blast.KosmaHizi = 0.8f;
-  blast.animating = 1;
-  blast.setAnimation(0);
-  blast.wallClamp = 0;
-  blast.ownerIndex = world.currentBox;
-  world.boxBlasts.push_back(blast);
+  world.boxBlasts.push_back(makeBoxBlast(*b, world.currentBox));
   computeCorners(*b);
 }
 
