@@ -234,8 +234,8 @@ int startup(RenderWindow& window, int* keyState) {
   positionCamera(60.16f, 35.18f, 99.0f, 0, 0, 0, 0, 1, 0);
   play.globalColour[0] = play.globalColour[1] = play.globalColour[2] = 1.0f;
   buildTrigTables();
-  smallFont.createFont("Berylium", 26);
-  largeFont.createFont("Berylium", 50);
+  smallFont.createFont(textFace, smallFontHeight);
+  largeFont.createFont(textFace, largeFontHeight);
   if (!setUpPointSprites()) return 0;
   if (!fetchTextureCompression()) return 0;
   loadTextures();

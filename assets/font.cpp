@@ -1,5 +1,5 @@
 // Bitmap fonts: glyph bitmaps from FreeType compiled into glBitmap display lists, one per
-// Windows-1254 code, and the printf-style text drawing that calls them.
+// Windows-1254 code, and the printf-style text drawing that calls them inside an outline.
 #include "assets/font.h"
 
 #include <GL/gl.h>
@@ -69,7 +69,8 @@ FT_Face openBoldFace(FT_Library library, const char* family, bool& embolden) {
 
 // The height asked for is the glyph cell: the OS/2 table's winAscent plus winDescent (the
 // face's ascender minus descender without one) comes out at that many pixels. The em is
-// scaled to match and rounded to whole pixels, which is how the glyphs are hinted. DejaVu Sans Bold: 26 -> 22 px em, 50 -> 43 px em.
+// scaled to match and rounded to whole pixels, which is how the glyphs are hinted (for one-bit
+// pixels). DejaVu Sans Condensed Bold: 15 -> 13 px em, 28 -> 24 px em.
 FT_UInt emPixels(FT_Face face, int height) {
   long cell = face->ascender - face->descender;
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
@@ -112,6 +113,46 @@ void compileGlyph(FT_Face face, bool embolden, unsigned list, uint8_t code, Glyp
   glEndList();
 }
 
+// WCAG relative luminance of a colour as the window shows it.
+float luminance(const GLfloat c[3]) {
+  auto linear = [](float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c[0]) + 0.7152f * linear(c[1]) + 0.0722f * linear(c[2]);
+}
+
+// Black round light text, white round dark text: whichever stands further from the colour, so
+// that text of any colour stands at least 4.5 : 1 against its outline over any ground. Alpha is
+// the text's.
+void outlineColour(const GLfloat text[4], GLfloat outline[4]) {
+  const float l = luminance(text);
+  const float againstBlack = (l + 0.05f) / 0.05f;
+  const float againstWhite = 1.05f / (l + 0.05f);
+  const GLfloat level = againstBlack >= againstWhite ? 0.0f : 1.0f;
+  outline[0] = outline[1] = outline[2] = level;
+  outline[3] = text[3];
+}
+
+// A 0 x 0 viewport at the pen position puts the raster origin there whatever the caller's
+// matrices and viewport are, and keeps it valid even left of the window. The raster colour is
+// the colour current now.
+void placeRaster(int penX, int penY) {
+  glPushAttrib(GL_TRANSFORM_BIT | GL_VIEWPORT_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glViewport(penX, penY, 0, 0);
+  glRasterPos4f(0.0f, 0.0f, 0.0f, 1.0f);
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glPopAttrib();
+}
+
 }  // namespace
 
 unsigned BitmapFont::createFont(const char* face, int height) {
@@ -151,6 +192,10 @@ void BitmapFont::releaseFont() {
   images.reset();
 }
 
+std::string lineEnd(const std::string& line, std::size_t keep) {
+  return line.size() > keep ? "..." + line.substr(line.size() - keep) : line;
+}
+
 void drawText(const BitmapFont& font, int x, int y, const char* format, ...) {
   if (!format || font.listBase == 0) return;
   char text[256];
@@ -160,27 +205,29 @@ void drawText(const BitmapFont& font, int x, int y, const char* format, ...) {
   va_end(args);
   if (written < 0) return;
 
-  // A 0 x 0 viewport at the pen position puts the raster origin there whatever the caller's
-  // matrices and viewport are, and keeps it valid even left of the window.
   const int penX = x - 1;
   const int penY = 767 - font.topMargin - y;
-  glPushAttrib(GL_TRANSFORM_BIT | GL_VIEWPORT_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glViewport(penX, penY, 0, 0);
-  glRasterPos4f(0.0f, 0.0f, 0.0f, 1.0f);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glPopAttrib();
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  GLfloat outline[4];
+  outlineColour(colour, outline);
+  placeRaster(penX, penY);
+  if (font.images && drawTextImage(*font.images, penX, penY, text, outline)) return;
 
-  if (font.images && drawTextImage(*font.images, penX, penY, text)) return;
+  // The outline is the text drawn once from each of the eight pens around its own, under it.
+  const GLsizei length = static_cast<GLsizei>(std::strlen(text));
   glPushAttrib(GL_LIST_BIT);
   glListBase(font.listBase);
-  glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
+  glColor4fv(outline);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      placeRaster(penX + dx, penY + dy);
+      glCallLists(length, GL_UNSIGNED_BYTE, text);
+    }
+  }
+  glColor4fv(colour);
+  placeRaster(penX, penY);
+  glCallLists(length, GL_UNSIGNED_BYTE, text);
   glPopAttrib();
 }

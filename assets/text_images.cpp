@@ -1,6 +1,7 @@
-// Text pictures: a string's glyph bits gathered into one alpha texture on first use, then drawn
-// as a quad that covers exactly the string's pixels, texel for pixel, with the alpha test
-// keeping the pixels the bitmaps would set and nothing else.
+// Text pictures: a string's glyph bits and the ring of pixels round them gathered into one
+// luminance-alpha texture on first use (luminance 1 for the text, 0 for its outline), then drawn
+// as a quad that covers exactly those pixels, texel for pixel, with the alpha test keeping the
+// pixels the bitmaps would set and nothing else.
 #include "assets/text_images.h"
 
 #include <algorithm>
@@ -33,6 +34,11 @@ StringImage makeImage(const GlyphBits* glyphs, const std::string& text) {
   image.advance = pen;
   if (x0 >= x1) return image;
 
+  // One pixel of outline on every side.
+  x0 -= 1;
+  y0 -= 1;
+  x1 += 1;
+  y1 += 1;
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   image.left = x0;
@@ -43,14 +49,29 @@ StringImage makeImage(const GlyphBits* glyphs, const std::string& text) {
     image.fits = false;
     return image;
   }
-  std::vector<GLubyte> alpha(static_cast<std::size_t>(image.width * image.height), 0);
+  // Luminance and alpha per texel.
+  std::vector<GLubyte> texels(static_cast<std::size_t>(image.width * image.height) * 2, 0);
+  auto texel = [&](int x, int y) { return &texels[static_cast<std::size_t>(y * image.width + x) * 2]; };
   pen = 0;
   for (unsigned char c : text) {
     const GlyphBits& g = glyphs[c];
     for (int r = 0; r < g.rows; ++r) {
-      GLubyte* row = &alpha[static_cast<std::size_t>((g.bottom + r - y0) * image.width)];
       for (int i = 0; i < g.width; ++i) {
-        if (bitSet(g, i, r)) row[pen + g.left + i - x0] = 255;
+        if (!bitSet(g, i, r)) continue;
+        const int x = pen + g.left + i - x0, y = g.bottom + r - y0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) texel(x + dx, y + dy)[1] = 255;
+        }
+      }
+    }
+    pen += g.advance;
+  }
+  pen = 0;
+  for (unsigned char c : text) {
+    const GlyphBits& g = glyphs[c];
+    for (int r = 0; r < g.rows; ++r) {
+      for (int i = 0; i < g.width; ++i) {
+        if (bitSet(g, i, r)) texel(pen + g.left + i - x0, g.bottom + r - y0)[0] = 255;
       }
     }
     pen += g.advance;
@@ -66,8 +87,8 @@ StringImage makeImage(const GlyphBits* glyphs, const std::string& text) {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, image.width, image.height, 0, GL_ALPHA,
-               GL_UNSIGNED_BYTE, alpha.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8_ALPHA8, image.width, image.height, 0,
+               GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texels.data());
   glPopClientAttrib();
   return image;
 }
@@ -95,8 +116,13 @@ void TextImages::release() {
   strings_.clear();
 }
 
-bool drawTextImage(TextImages& images, int penX, int penY, const char* text) {
-  if (glIsEnabled(GL_TEXTURE_2D) || glIsEnabled(GL_ALPHA_TEST)) return false;
+bool drawTextImage(TextImages& images, int penX, int penY, const char* text,
+                   const GLfloat outline[4]) {
+  // Under blending the bitmaps' outline passes add up where they overlap, which one quad
+  // cannot do.
+  if (glIsEnabled(GL_TEXTURE_2D) || glIsEnabled(GL_ALPHA_TEST) || glIsEnabled(GL_BLEND)) {
+    return false;
+  }
   GLfloat colour[4];
   glGetFloatv(GL_CURRENT_RASTER_COLOR, colour);
   if (colour[3] <= 0.0f) return false;
@@ -117,10 +143,13 @@ bool drawTextImage(TextImages& images, int penX, int penY, const char* text) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, image->texture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    // The blend environment gives the outline (the fragment colour) where the luminance is 0
+    // and the text (the environment colour) where it is 1.
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
+    glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, colour);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.0f);
-    glColor4fv(colour);
+    glColor4f(outline[0], outline[1], outline[2], colour[3]);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex2f(-1, -1);

@@ -1,5 +1,6 @@
-// Strings of a bitmap font kept as one alpha texture each, holding exactly the pixels the glyph
-// bitmaps of the string set, so that a line of text costs one textured quad.
+// Strings of a bitmap font kept as one texture each, holding exactly the pixels the glyph
+// bitmaps of the string and their one-pixel outline set, so that a line of text costs one
+// textured quad.
 #pragma once
 
 #include <GL/gl.h>
@@ -18,7 +19,7 @@ struct GlyphBits {
   std::vector<GLubyte> bits;  // bottom row first, (width + 7) / 8 bytes a row, high bit first
 };
 
-// A string's pixels, placed from the pen at the start of the string.
+// A string's pixels with its outline, placed from the pen at the start of the string.
 struct StringImage {
   GLuint texture = 0;  // 0 when the string sets no pixel
   int left = 0, bottom = 0, width = 0, height = 0;
@@ -42,9 +43,10 @@ class TextImages {
   uint64_t uses_ = 0;
 };
 
-// Draws text with the pen at window pixel (penX, penY), as the glyph bitmaps would, with the
-// raster position already there and its colour latched; leaves the raster position past the
-// text as the bitmaps would. False, having drawn nothing, when the state would let the bitmaps
-// look different from a quad (texturing or alpha testing on, a transparent raster colour) or
-// the string has no picture.
-bool drawTextImage(TextImages& images, int penX, int penY, const char* text);
+// Draws text with the pen at window pixel (penX, penY) in the latched raster colour inside an
+// `outline` of one pixel, as drawText draws the glyph bitmaps, with the raster position already
+// there; leaves the raster position past the text as the bitmaps would. False, having drawn
+// nothing, when the state would let the bitmaps look different from a quad (texturing, alpha
+// testing or blending on, a transparent raster colour) or the string has no picture.
+bool drawTextImage(TextImages& images, int penX, int penY, const char* text,
+                   const GLfloat outline[4]);

@@ -169,7 +169,7 @@ void sceneParts(benchmark::State& state) {
   for (GLuint& face : res.skyTextures) face = dxt1Texture(512, random);
   world.YerTextureID = 33;
   res.textureTable[33] = dxt1Texture(256, random);
-  smallFont.createFont("Berylium", 26);
+  smallFont.createFont(textFace, smallFontHeight);
 
   // The player in the middle of the level, walking along x as the frames go.
   positionCamera(60.16f, 35.18f, 99.0f, 0, 0, 0, 0, 1, 0);

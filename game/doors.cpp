@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int keypadPicture = 5;  // "DATA\panel1.tga"
+// The typed digits light up in the green of the keypad's code display, where they are written.
+constexpr float digitColour[3] = {0.45f, 0.95f, 0.5f};
 // Digits are typed up to the opening frame; a door past it is already open.
 constexpr int lastOpeningFrame = 17;
 
@@ -106,8 +108,9 @@ void showTypedDigits() {
     return;
   }
   if (static_cast<int>(digits.size()) > maxTypedDigits) digits.pop_back();
-  glColor3fv(play.globalColour);
+  glColor3fv(digitColour);
   for (size_t k = 0; k < digits.size(); ++k) {
     drawText(smallFont, static_cast<int>(k) * 10 + 40, 586, "%d", digits[k]);
   }
+  glColor3fv(play.globalColour);
 }

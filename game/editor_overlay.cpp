@@ -95,7 +95,9 @@ void drawConsole() {
   if (!typing && !said) return;
   glColor3f(1, 1, 1);
   drawText(smallFont, 10, 380, "CONSOLE:");
-  if (typing) drawText(smallFont, 10, 400, "%s_", playCommands.typedLine.c_str());
+  if (typing) {
+    drawText(smallFont, 10, 400, "%s_", lineEnd(playCommands.typedLine, typedLineShown).c_str());
+  }
   if (said) {
     glColor3f(1, 0, 0);
     drawText(smallFont, 10, 420, "%s", editorSettings.consoleLine.c_str());

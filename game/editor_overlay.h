@@ -3,6 +3,12 @@
 // drawn only while the overlay is on.
 #pragma once
 
+#include <cstddef>
+
+// Of a long typed code line, the console shows as many last characters as fit across the window
+// in the widest letters.
+constexpr std::size_t typedLineShown = 48;
+
 // In the 3D scene: a triangle over the current spike, gold piece and tower.
 void drawSelectionMarkers();
 // In the 800 x 600 layer: one square per cell of level 0 for x and z below 32.

@@ -1,11 +1,14 @@
 // The editor overlay read back from the frame buffer: the rows of two modes at their places and
-// in their colours, the creature rows and the "aci" line only with creatures, the mini-map.
+// in their colours, the creature rows and the "aci" line only with creatures, the end of a long
+// typed line, the mini-map.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/window.h"
+#include "app/window_procedure.h"
 #include "assets/camera.h"
 #include "editor_fixture.h"
 #include "game/actors.h"
@@ -113,6 +116,32 @@ TEST_F(EditorOverlayTest, RefusalShowsOnTheConsole) {
   shell.frameTime = os.clock;
   drawOverlay();
   EXPECT_EQ(band(10, 300, 380).white, 0);
+}
+
+TEST_F(EditorOverlayTest, ALongTypedLineShowsItsEndInsideTheWindow) {
+  play.editorActive = 1;
+  key(vk::Return);
+  ASSERT_EQ(input.textEntryMode, 1);
+  // The line's band: baseline 461, from the tallest capital to the outline under it.
+  auto typedRow = [&] {
+    drawOverlay();
+    return pixels(0, 448, 1024, 18);
+  };
+  key('W', 300);
+  const std::vector<unsigned char> letters = typedRow();
+  key('M');
+  const std::vector<unsigned char> word = typedRow();
+  EXPECT_NE(word, letters) << "the end of the line, where the typing happens, shows";
+  // Lit far along, and nothing of it reaches the window's last columns.
+  int right = -1;
+  for (int y = 0; y < 18; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      const unsigned char* p = &word[(static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)) * 4];
+      if (p[0] | p[1] | p[2]) right = std::max(right, x);
+    }
+  }
+  EXPECT_GT(right, 500);
+  EXPECT_LT(right, 1016);
 }
 
 TEST_F(EditorOverlayTest, MiniMapShowsCellsOfLevel0) {

@@ -1,8 +1,11 @@
 // Screen text on a real GL context: where the baseline falls, the empty code 255, the Turkish
-// letters, the cut at 255 characters and the face fallback, all read back from the window.
+// letters, the cut at 255 characters, the outline, the face and its fallback, all read back from
+// the window.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,14 +49,37 @@ struct Frame {
     }
     return -1;
   }
+  int right() const {
+    for (int x = 1023; x >= 0; --x) {
+      for (int y = 0; y < 768; ++y) {
+        if (lit(x, y)) return x;
+      }
+    }
+    return -1;
+  }
 };
+
+// WCAG contrast of two 8-bit colours as the window holds them.
+double contrast(const unsigned char* a, const unsigned char* b) {
+  auto luminance = [](const unsigned char* c) {
+    double l = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int k = 0; k < 3; ++k) {
+      const double v = c[k] / 255.0;
+      l += weight[k] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 class FontTest : public GlTest {
  protected:
   void SetUp() override {
     GlTest::SetUp();
-    small_.createFont("Berylium", 26);
-    large_.createFont("Berylium", 50);
+    small_.createFont(textFace, smallFontHeight);
+    large_.createFont(textFace, largeFontHeight);
     ASSERT_NE(small_.listBase, 0u);
     ASSERT_NE(large_.listBase, 0u);
   }
@@ -131,9 +157,10 @@ TEST_F(FontTest, BothFontsShareTheBaseline) {
 }
 
 TEST_F(FontTest, TheCapitalHeightFollowsTheCellHeight) {
-  // A 26-pixel cell of DejaVu Sans Bold has a 22-pixel em, 16 pixels of capital; 50 has 43 and 31.
-  EXPECT_EQ(draw(small_, "H").top(), 70 - 16 + 1);
-  EXPECT_EQ(draw(large_, "H").top(), 70 - 31 + 1);
+  // A 15-pixel cell of DejaVu Sans Condensed Bold has a 13-pixel em, 9 pixels of capital; 28
+  // has 24 and 18.
+  EXPECT_EQ(draw(small_, "H").top(), 70 - 9 + 1);
+  EXPECT_EQ(draw(large_, "H").top(), 70 - 18 + 1);
 }
 
 TEST_F(FontTest, Code255DrawsNothingAndTakesNoSpace) {
@@ -199,7 +226,79 @@ TEST_F(FontTest, AMissingFaceFallsBackToDejaVuSansBold) {
   const Frame expected = draw(dejaVu, text);
   EXPECT_FALSE(expected.empty());
   EXPECT_EQ(draw(unknown, text).red, expected.red);
-  EXPECT_EQ(draw(small_, text).red, expected.red);
   dejaVu.releaseFont();
   unknown.releaseFont();
+}
+
+TEST_F(FontTest, TheTextFaceIsInstalledAndNarrowerThanTheFallback) {
+  BitmapFont fallback;
+  fallback.createFont("DejaVu Sans", smallFontHeight);
+  const std::string text = "Remaining Warp Gates : 100";
+  const Frame narrow = draw(small_, text);
+  const Frame wide = draw(fallback, text);
+  EXPECT_FALSE(narrow.empty());
+  EXPECT_LT(narrow.right(), wide.right() - 10);
+  EXPECT_EQ(narrow.bottom(), wide.bottom());
+  fallback.releaseFont();
+}
+
+TEST_F(FontTest, EveryColourHasAOnePixelOutlineThatSetsItOff) {
+  // The colours the game writes in, over a ground of the dusk floor's grey-blue.
+  const float colours[][3] = {{0.5f, 0, 0},    {0.7f, 0.7f, 0}, {0, 0, 0.5f},
+                              {1, 0, 0},       {0.75f, 0, 0},   {1, 1, 1},
+                              {0.45f, 0.95f, 0.5f}, {1, 0.85f, 0.35f}};
+  const int x0 = 0, y0 = 55, w = 220, h = 25;  // round the line's pixels at (10, 10)
+  for (const auto& c : colours) {
+    SCOPED_TRACE(testing::Message() << c[0] << " " << c[1] << " " << c[2]);
+    glClearColor(0.42f, 0.46f, 0.55f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::vector<unsigned char> ground(4);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, ground.data());
+    glColor3fv(c);
+    drawText(small_, 10, 10, "HEALTH: 100 gjy");
+    const std::vector<unsigned char> rgba = pixels(x0, y0, w, h);
+    auto at = [&](int x, int y) { return &rgba[(static_cast<std::size_t>(h - 1 - y) * w + x) * 4]; };
+    // The colour as the window holds it, from a quad drawn in it in a corner the text leaves.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1024, 0, 768, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRecti(1000, 0, 1010, 10);
+    const std::vector<unsigned char> text = pixel(1005, 763);
+    auto same = [](const unsigned char* a, const unsigned char* b) {
+      return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+    };
+    auto isText = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < w && y < h && same(at(x, y), text.data());
+    };
+    auto nextToText = [&](int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (isText(x + dx, y + dy)) return true;
+        }
+      }
+      return false;
+    };
+    int textPixels = 0, outlinePixels = 0;
+    const unsigned char* outline = nullptr;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (isText(x, y)) {
+          ++textPixels;
+          continue;
+        }
+        const bool ring = nextToText(x, y);
+        const bool untouched = same(at(x, y), ground.data());
+        ASSERT_EQ(ring, !untouched) << "the ring round the text, and nothing else, is outline at " << x << "," << y;
+        if (!ring) continue;
+        ++outlinePixels;
+        if (!outline) outline = at(x, y);
+        ASSERT_TRUE(same(at(x, y), outline)) << x << "," << y;
+      }
+    }
+    EXPECT_GT(textPixels, 100);
+    ASSERT_GT(outlinePixels, textPixels / 2);
+    EXPECT_GE(contrast(text.data(), outline), 4.5);
+  }
 }

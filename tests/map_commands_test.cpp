@@ -358,7 +358,7 @@ class PathPromptDrawing : public GlTest {
  protected:
   void SetUp() override {
     GlTest::SetUp();
-    smallFont.createFont("Berylium", 26);
+    smallFont.createFont(textFace, smallFontHeight);
     ASSERT_NE(smallFont.listBase, 0u);
     pathPrompt = PathPrompt{};
   }

@@ -206,7 +206,8 @@ TEST_F(MenuTest, PicturesLieWhereTheLayerPutsThem) {
 }
 
 TEST_F(MenuTest, DemoLabelOnceTheMenuHasFadedIn) {
-  // The label at (780, 680): its baseline 741 rows down, its first column 779.
+  // The label at (780, 680): its baseline 741 rows down, its first column 779; round it, its
+  // white outline.
   auto labelPixels = [] {
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
@@ -219,8 +220,12 @@ TEST_F(MenuTest, DemoLabelOnceTheMenuHasFadedIn) {
       for (int x = 0; x < 1024; ++x) {
         const unsigned char* c = &f[static_cast<size_t>(((767 - y) * 1024 + x) * 4)];
         if (c[0] == 0 && c[1] == 0 && c[2] == 0) continue;
-        const bool inPlace = x >= 779 && y > 741 - 30 && y <= 741 && c[0] == 191 && c[1] == 0;
-        (inPlace ? label : other)++;
+        const bool inPlace = x >= 778 && y >= 741 - 31 && y <= 742;
+        if (inPlace && c[0] == 191 && c[1] == 0 && c[2] == 0) {
+          ++label;
+        } else if (!inPlace || c[0] != 255 || c[1] != 255 || c[2] != 255) {
+          ++other;
+        }
       }
     }
     return std::make_pair(label, other);

@@ -1,9 +1,11 @@
 // The generated start level played through the real frame: nothing solid is invisible, a power-up
 // blown out of its crate is taken with its message and counter, the coded door opens with the
-// keypad by mouse, and the HUD comes with NEW GAME.
+// keypad by mouse and the typed code shows in the keypad's own display, and the HUD comes with
+// NEW GAME.
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -202,6 +204,64 @@ TEST_F(StartLevelPlay, CodedDoorOpensWithTheKeypadByMouse) {
   release(vk::Up);
 }
 
+TEST_F(StartLevelPlay, TypedDigitsShowInTheKeypadsCodeWindow) {
+  loadIntoPlay();
+  const int doorX = world.doors[0].cellX, doorZ = world.doors[0].cellZ;
+  standAt(doorX - 1, 0, doorZ, 0);
+  frames(2);
+  ASSERT_EQ(input.keypadOpen, 1);
+  const std::vector<unsigned char> empty = readFrame();
+  for (int digit : startDoorCode) click(keypadButtonCentre(digit == 0 ? 9 : digit - 1));
+  ASSERT_EQ(input.enteredCode.size(), 4u);
+  frame();
+  const std::vector<unsigned char> typed = readFrame();
+
+  // The code display of the keypad picture, in window pixels, and its bezel around it.
+  const int x0 = 30, x1 = 90, y0 = 626, y1 = 658, bezel = 5;
+  auto inWindow = [&](int x, int y) { return x >= x0 && x < x1 && y >= y0 && y < y1; };
+  // The digits' own green, which nothing else on the screen shows.
+  const unsigned char green[3] = {115, 242, 128};
+  auto isGreen = [&](const unsigned char* p) {
+    return std::abs(p[0] - green[0]) <= 1 && std::abs(p[1] - green[1]) <= 1 && std::abs(p[2] - green[2]) <= 1;
+  };
+  int digitPixels = 0;
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      ASSERT_FALSE(isGreen(frameAt(empty, x, y))) << x << "," << y;
+      if (!isGreen(frameAt(typed, x, y))) continue;
+      ++digitPixels;
+      EXPECT_TRUE(inWindow(x, y)) << "digit pixel at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(digitPixels, 4 * 15) << "four digits";
+  // Their outline too: round the window, on the picture's opaque bezel, nothing changed.
+  for (int y = y0 - bezel; y < y1 + bezel; ++y) {
+    for (int x = x0 - bezel; x < x1 + bezel; ++x) {
+      if (inWindow(x, y)) continue;
+      const unsigned char* before = frameAt(empty, x, y);
+      const unsigned char* after = frameAt(typed, x, y);
+      EXPECT_TRUE(std::equal(before, before + 3, after)) << x << "," << y;
+    }
+  }
+  // Every pixel of the window stands at least 4.5 : 1 against the digits.
+  auto luminance = [](const unsigned char* c) {
+    double l = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int k = 0; k < 3; ++k) {
+      const double v = c[k] / 255.0;
+      l += weight[k] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+  };
+  double leastContrast = 1e9;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      leastContrast = std::min(leastContrast, (luminance(green) + 0.05) / (luminance(frameAt(empty, x, y)) + 0.05));
+    }
+  }
+  EXPECT_GE(leastContrast, 4.5);
+}
+
 TEST_F(StartLevelPlay, NewGameBringsTheHudWithTheLevelsCounts) {
   ASSERT_TRUE(loadMap(startLevelFile()));
   frames(3);
@@ -224,3 +284,4 @@ TEST_F(StartLevelPlay, NewGameBringsTheHudWithTheLevelsCounts) {
 }
 
 }  // namespace
+

@@ -1,6 +1,7 @@
-// Text drawn from string pictures against the plain path of one glyph bitmap per character:
-// the same pixels and the same raster position afterwards, in every colour, place and font,
-// and the plain path wherever the GL state would make a picture look different.
+// Text drawn from string pictures against the plain path of glyph bitmaps per character (the
+// outline passes and the text): the same pixels and the same raster position afterwards, in
+// every colour, place and font, and the plain path wherever the GL state would make a picture
+// look different.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@ class TextImagesTest : public GlTest {
  protected:
   void SetUp() override {
     GlTest::SetUp();
-    small_.createFont("Berylium", 26);
-    large_.createFont("Berylium", 50);
+    small_.createFont(textFace, smallFontHeight);
+    large_.createFont(textFace, largeFontHeight);
     ASSERT_NE(small_.listBase, 0u);
   }
   void TearDown() override {
@@ -33,23 +34,11 @@ class TextImagesTest : public GlTest {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
-  // The glyph lists called one by one from the pen position drawText uses.
-  static void drawWithLists(const BitmapFont& font, int x, int y, const std::string& text) {
-    glPushAttrib(GL_TRANSFORM_BIT | GL_VIEWPORT_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glViewport(x - 1, 767 - font.topMargin - y, 0, 0);
-    glRasterPos4f(0.0f, 0.0f, 0.0f, 1.0f);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glPopAttrib();
-    glListBase(font.listBase);
-    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+  // The same font without string pictures: drawText then calls the glyph lists.
+  static BitmapFont bitmapsOnly(const BitmapFont& font) {
+    BitmapFont plain = font;
+    plain.images.reset();
+    return plain;
   }
 
   static std::vector<unsigned char> frame() {
@@ -74,31 +63,30 @@ class TextImagesTest : public GlTest {
 };
 
 TEST_F(TextImagesTest, PicturesSetTheSamePixelsAsTheGlyphBitmaps) {
+  // Dark colours have a white outline, light ones a black one.
   struct Case {
     bool large;
     int x, y;
     const char* text;
     float colour[4];
-    bool blend;
   } cases[] = {
-      {false, 10, 10, "LIFE: 5  ", {0.5f, 0, 0, 1}, false},
-      {false, 700, 40, "Remaining Warp Gates : 12", {0, 0, 0.5f, 1}, false},
-      {false, 10, 560, "Ana Karakter Pos = 20.000000 25.000000 160.000000", {1, 1, 1, 1}, false},
-      {false, 0, 0, "jgqpy|[]{}_ f5 -> D\xDDKEN EKLEME = 0", {1, 1, 0, 1}, false},
-      {false, 780, 680, "DEMO VERSION 1.0", {0.75f, 0, 0, 1}, false},
-      {false, 10, 90, "Hareket Y\xF6n\xFC : \xDD" "LER\xDD \xFF\xFF ffTjWAV", {0, 1, 0, 1}, false},
-      {false, -30, 700, "CONSOLE: MOKTU", {1, 0, 1, 1}, false},
-      {true, 100, 450, " PowerUp : +3 Bomba", {1, 0, 0, 1}, false},
-      {true, 100, 450, " YOU ARE A GHOST", {1, 0.5f, 0.25f, 0.4f}, true},
-      {false, 10, 130, "Active weapon : LASER GUN ", {1, 0, 0, 0.7f}, true},
+      {false, 10, 10, "LIFE: 5  ", {0.5f, 0, 0, 1}},
+      {false, 700, 40, "Remaining Warp Gates : 12", {0, 0, 0.5f, 1}},
+      {false, 10, 560, "Ana Karakter Pos = 20.000000 25.000000 160.000000", {1, 1, 1, 1}},
+      {false, 0, 0, "jgqpy|[]{}_ f5 -> D\xDDKEN EKLEME = 0", {1, 1, 0, 1}},
+      {false, 780, 680, "DEMO VERSION 1.0", {0.75f, 0, 0, 1}},
+      {false, 10, 90, "Hareket Y\xF6n\xFC : \xDD" "LER\xDD \xFF\xFF ffTjWAV", {0, 1, 0, 1}},
+      {false, -30, 700, "CONSOLE: MOKTU", {1, 0, 1, 1}},
+      {false, 1000, 700, "edges", {0.2f, 0.2f, 0.2f, 1}},
+      {true, 100, 450, " PowerUp : +3 Bomba", {1, 0, 0, 1}},
+      {true, 100, 450, " YOU ARE A GHOST", {1, 0.5f, 0.25f, 0.4f}},
+      {false, 10, 130, "Active weapon : LASER GUN ", {1, 0, 0, 0.7f}},
   };
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   for (const Case& c : cases) {
     const BitmapFont& font = c.large ? large_ : small_;
-    if (c.blend) glEnable(GL_BLEND);
     background();
     glColor4fv(c.colour);
-    drawWithLists(font, c.x, c.y, c.text);
+    drawText(bitmapsOnly(font), c.x, c.y, "%s", c.text);
     const std::vector<unsigned char> expected = frame();
     const std::vector<float> expectedEnd = rasterPosition();
     const uint64_t before = uses(font);
@@ -110,7 +98,6 @@ TEST_F(TextImagesTest, PicturesSetTheSamePixelsAsTheGlyphBitmaps) {
       EXPECT_TRUE(frame() == expected) << c.text << " pass " << pass;
       EXPECT_EQ(rasterPosition(), expectedEnd) << c.text;
     }
-    glDisable(GL_BLEND);
     // Both were drawn from the picture: this look-up is its third use since `before`.
     const StringImage* image = font.images->imageOf(c.text);
     ASSERT_NE(image, nullptr);
@@ -120,15 +107,17 @@ TEST_F(TextImagesTest, PicturesSetTheSamePixelsAsTheGlyphBitmaps) {
 
 TEST_F(TextImagesTest, StateThatWouldChangeAPictureKeepsTheGlyphBitmaps) {
   // A bound texture tints bitmaps by the raster position's texel; a transparent colour or the
-  // caller's alpha test decide per fragment. Each case is drawn as the bitmaps draw it.
+  // caller's alpha test decide per fragment; under blending the outline passes add up where
+  // they overlap. Each case is drawn as the bitmaps draw it.
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   const unsigned char texel[4] = {255, 128, 0, 255};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  enum Setting { textured, alphaTested, transparent };
-  for (Setting s : {textured, alphaTested, transparent}) {
+  enum Setting { textured, alphaTested, transparent, blended };
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  for (Setting s : {textured, alphaTested, transparent, blended}) {
     const std::string text = "GOLD : " + std::to_string(static_cast<int>(s));
     const uint64_t before = uses(small_);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -137,17 +126,21 @@ TEST_F(TextImagesTest, StateThatWouldChangeAPictureKeepsTheGlyphBitmaps) {
       glEnable(GL_ALPHA_TEST);
       glAlphaFunc(GL_GREATER, 0.1f);
     }
-    const float alpha = s == transparent ? 0.0f : 1.0f;
+    if (s == blended) glEnable(GL_BLEND);
+    const float alpha = s == transparent ? 0.0f : s == blended ? 0.6f : 1.0f;
+    // Dark, so that its white outline passes overlap and add up under blending.
+    const float level = s == blended ? 0.2f : 1.0f;
     background();
-    glColor4f(1, 1, 1, alpha);
-    drawWithLists(small_, 10, 70, text);
+    glColor4f(level, level, level, alpha);
+    drawText(bitmapsOnly(small_), 10, 70, "%s", text.c_str());
     const std::vector<unsigned char> expected = frame();
     background();
-    glColor4f(1, 1, 1, alpha);
+    glColor4f(level, level, level, alpha);
     drawText(small_, 10, 70, "%s", text.c_str());
     EXPECT_TRUE(frame() == expected) << s;
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
     // No picture was used: this look-up is the first use since `before`.
     EXPECT_EQ(small_.images->imageOf(text)->lastUse, before + 1) << s;
   }

@@ -16,8 +16,6 @@ namespace {
 
 const char* const mapExtension = ".las";
 constexpr size_t maxTypedPath = 200;
-// What fits after the label even in the widest letters ('W' is 24 pixels in the small font).
-constexpr size_t shownTail = 32;
 constexpr int promptY = 688;  // baseline 749: the bottom line of the screen
 
 FileDialogRequest mapChooser(bool save) {
@@ -138,9 +136,7 @@ void startMapCommands() {
 void drawPathPrompt() {
   if (!pathPrompt.open) return;
   const std::string& typed = pathPrompt.typed;
-  // A long path shows its end, where the typing happens.
-  const std::string shown =
-      typed.size() > shownTail ? "..." + typed.substr(typed.size() - shownTail) : typed;
+  const std::string shown = lineEnd(typed, promptPathShown);
   GLfloat colour[4];
   glGetFloatv(GL_CURRENT_COLOR, colour);
   glPushAttrib(GL_ENABLE_BIT);

@@ -3,6 +3,7 @@
 // bottom of the screen.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The typed path line: session-long, open from an F1 or F2 that found no chooser until Enter
@@ -13,6 +14,10 @@ struct PathPrompt {
   std::string typed;
 };
 extern PathPrompt pathPrompt;
+
+// Of a long typed path, the line shows as many last characters as fit after its label even in
+// the widest letters ('W' is 13 pixels in the small font).
+constexpr std::size_t promptPathShown = 32;
 
 // Startup: the map keys and the path line installed in the window procedure, the line closed.
 void startMapCommands();

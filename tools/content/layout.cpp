@@ -31,9 +31,3 @@ const std::vector<KeypadKey>& keypadKeys() {
   };
   return keys;
 }
-
-Point panelImagePoint(Point screen) {
-  float lx = screen.x / kLayerToScreen, ly = screen.y / kLayerToScreen;
-  return {(lx - kPanelLayerLeft) / kPanelLayerWidth * kPanelImage,
-          (ly - kPanelLayerTop) / kPanelLayerSide * kPanelImage};
-}

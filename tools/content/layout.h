@@ -28,9 +28,11 @@ const std::vector<MenuItem>& menuItems();
 Point menuImagePoint(Point screen);
 
 // The keypad panel is drawn over the layer rectangle (0, 300)..(400, 600), its top row at the
-// top; its picture is 512 x 512.
+// top: the screen rectangle (0, 384)..(512, 768). Its picture is 512 x 512, squeezed to 384 rows
+// on screen.
 constexpr int kPanelImage = 512;
-constexpr float kPanelLayerLeft = 0, kPanelLayerTop = 300, kPanelLayerSide = 300, kPanelLayerWidth = 400;
+constexpr float kPanelScreenLeft = 0, kPanelScreenTop = 384, kPanelScreenWidth = 512,
+                kPanelScreenHeight = 384;
 
 struct KeypadKey {
   const char* label;
@@ -40,4 +42,7 @@ struct KeypadKey {
 // Digits 1..9, 0, then delete.
 const std::vector<KeypadKey>& keypadKeys();
 
-Point panelImagePoint(Point screen);
+// The keypad's code display in screen pixels: the game writes the typed digits 10 pixels apart
+// from x 40 on the baseline 647 (text position (40, 586)), four at most, in its small font
+// (10 rows of capital, glyphs up to 7 pixels wide with their outline).
+constexpr float kCodeWindowX0 = 30, kCodeWindowX1 = 90, kCodeWindowY0 = 626, kCodeWindowY1 = 658;

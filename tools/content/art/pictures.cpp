@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "../jpeg_writer.h"
 #include "../layout.h"
@@ -319,43 +321,87 @@ Image wallPanel() {
 
 // ---- Keypad panel -------------------------------------------------------------------------
 
+// A wall keypad as a wide steel plate: the code display on the left, round the place where the
+// game writes the typed digits, the lock lamps and a speaker grille in the middle, the keys on
+// the right, each over its hit rectangle. Painted in screen pixels and stretched to the picture,
+// which the quad squeezes back, so that shapes and letters come out upright. Below the display
+// the plate stops short of the screen's bottom edge and leaves the scene in view.
 Image keypadPanel(const Lettering& font) {
-  const int n = kPanelImage;
-  Image img(n, n, {0.5f, 0.5f, 0.5f, 0});
-  const std::vector<KeypadKey>& keys = keypadKeys();
-  Point lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-  for (const KeypadKey& k : keys) {
-    Point a = panelImagePoint({k.x0, k.y0}), b = panelImagePoint({k.x1, k.y1});
-    lo = {std::fmin(lo.x, a.x), std::fmin(lo.y, a.y)};
-    hi = {std::fmax(hi.x, b.x), std::fmax(hi.y, b.y)};
+  const Color rim = rgb(30, 32, 40);
+  // Transparent pixels take the rim's colour so that the stretch leaves no light fringe.
+  Image img(static_cast<int>(kPanelScreenWidth), static_cast<int>(kPanelScreenHeight), {rim.r, rim.g, rim.b, 0});
+  auto at = [](float x, float y) { return Point{x - kPanelScreenLeft, y - kPanelScreenTop}; };
+  auto roundRect = [&](Image& into, float x0, float y0, float x1, float y1, float radius, const Color& c) {
+    const Point a = at(x0, y0), b = at(x1, y1);
+    fillRoundRect(into, a.x, a.y, b.x, b.y, radius, c);
+  };
+
+  // The plate: a band across and the key column hanging below it.
+  const float band[4] = {18, 584, 463, 702}, column[4] = {360, 584, 463, 750};
+  Image plate(img.width(), img.height(), {1, 1, 1, 0});
+  for (const float* b : {band, column}) {
+    roundRect(img, b[0] - 3, b[1] - 3, b[2] + 3, b[3] + 3, 12, rim);
+    roundRect(plate, b[0], b[1], b[2], b[3], 10, {1, 1, 1, 1});
   }
-  // Housing: brushed steel with a screen strip above the keys.
-  float hx0 = lo.x - 16, hx1 = hi.x + 16, hy0 = lo.y - 56, hy1 = hi.y + 16;
-  fillRoundRect(img, hx0 - 3, hy0 - 3, hx1 + 3, hy1 + 3, 12, rgb(30, 32, 40));
-  Image steel = metalPlateMaterial(1301, rgb(120, 126, 138), false, false);
-  Image housing(n, n, {0, 0, 0, 0});
-  fillRoundRect(housing, hx0, hy0, hx1, hy1, 10, {1, 1, 1, 1});
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x)
-      if (housing.at(x, y).a > 0) img.blend(x, y, steel.at(x % 256, y % 256), housing.at(x, y).a);
-  for (float sx : {hx0 + 7, hx1 - 7})
-    for (float sy : {hy0 + 7, hy1 - 7}) fillCircle(img, sx, sy, 3, rgb(60, 62, 70));
-  fillRoundRect(img, hx0 + 12, hy0 + 14, hx1 - 12, hy0 + 42, 4, rgb(20, 40, 26));
-  float w = font.width("CODE", 16);
-  font.draw(img, "CODE", (hx0 + hx1) / 2 - w / 2, hy0 + 34, 16, rgb(110, 240, 130));
+  // Brushed steel: streaks along the rows, a light top edge and a dark bottom edge.
+  const Color steel = rgb(120, 126, 138);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const float a = plate.at(x, y).a;
+      if (a <= 0) continue;
+      const float u = (x + 0.5f) / img.width(), v = (y + 0.5f) / img.height();
+      float k = 0.84f + 0.1f * hashUnit(0, y, 1301) + 0.08f * tileNoise(u, v, 16, 1302);
+      if (y >= 2 && plate.at(x, y - 2).a < 0.5f) k += 0.25f;
+      if (y + 2 < img.height() && plate.at(x, y + 2).a < 0.5f) k -= 0.3f;
+      img.blend(x, y, scaled(steel, k), a);
+    }
+  for (Point p : {Point{26, 592}, Point{455, 592}, Point{26, 694}, Point{352, 694}, Point{368, 742},
+                  Point{455, 742}}) {
+    const Point c = at(p.x, p.y);
+    fillCircle(img, c.x, c.y, 3.5f, rgb(60, 62, 70));
+    strokeLine(img, c.x - 2.5f, c.y + 2.5f, c.x + 2.5f, c.y - 2.5f, 1.0f, rgb(150, 156, 168));
+  }
+  // Letters cut into the steel: dark, with a light lower lip.
+  auto engrave = [&](const std::string& text, float x, float baseline, float size) {
+    const Point p = at(x, baseline);
+    font.draw(img, text, p.x, p.y + 1, size, rgb(178, 184, 196));
+    font.draw(img, text, p.x, p.y, size, rgb(34, 38, 48));
+  };
+
+  // The code display: a dark window in a bezel, dark enough for the game's digits to read.
+  const float windowMiddle = (kCodeWindowX0 + kCodeWindowX1) / 2;
+  engrave("CODE", windowMiddle - font.width("CODE", 12) / 2, 616, 12);
+  roundRect(img, kCodeWindowX0 - 5, kCodeWindowY0 - 5, kCodeWindowX1 + 5, kCodeWindowY1 + 5, 5, rgb(44, 46, 54));
+  roundRect(img, kCodeWindowX0, kCodeWindowY0, kCodeWindowX1, kCodeWindowY1, 3, rgb(10, 24, 14));
+
+  // The lamps: red lit while the door is locked, green dark.
+  for (auto [y, lit] : {std::pair<float, Color>{636, rgb(235, 52, 38)}, {654, rgb(24, 70, 34)}}) {
+    const Point c = at(112, y);
+    fillCircle(img, c.x, c.y, 6, rgb(36, 38, 46));
+    fillCircle(img, c.x, c.y, 4.5f, lit);
+    fillCircle(img, c.x - 1.5f, c.y - 1.5f, 1.5f, mix(lit, rgb(255, 255, 255), 0.6f));
+  }
+  // The speaker grille under its caption.
+  engrave("ENTER CODE", 130, 616, 12);
+  for (int k = 0; k < 6; ++k) {
+    const float y = 630 + 8.0f * k;
+    roundRect(img, 130, y, 340, y + 4, 2, rgb(24, 26, 32));
+    roundRect(img, 131, y + 4, 339, y + 5, 0.5f, rgb(160, 166, 178));
+  }
+
   // Keys, each exactly over its hit rectangle.
+  const std::vector<KeypadKey>& keys = keypadKeys();
   for (size_t i = 0; i < keys.size(); ++i) {
     const KeypadKey& k = keys[i];
-    Point a = panelImagePoint({k.x0, k.y0}), b = panelImagePoint({k.x1, k.y1});
-    bool del = i == keys.size() - 1;
-    fillRoundRect(img, a.x, a.y, b.x, b.y, 4, rgb(40, 42, 50));
-    fillRoundRect(img, a.x + 1, a.y + 1, b.x - 1, b.y - 4, 4, del ? rgb(210, 60, 50) : rgb(222, 226, 234));
-    float size = 16;
-    float lw = font.width(k.label, size);
-    font.draw(img, k.label, (a.x + b.x) / 2 - lw / 2, (a.y + b.y) / 2 + font.capHeight(size) / 2 - 1, size,
+    const bool del = i == keys.size() - 1;
+    roundRect(img, k.x0, k.y0, k.x1, k.y1, 4, rgb(40, 42, 50));
+    roundRect(img, k.x0 + 1, k.y0 + 1, k.x1 - 1, k.y1 - 3, 4, del ? rgb(210, 60, 50) : rgb(222, 226, 234));
+    const float size = 14;
+    const Point c = at((k.x0 + k.x1) / 2, (k.y0 + k.y1) / 2);
+    font.draw(img, k.label, c.x - font.width(k.label, size) / 2, c.y + font.capHeight(size) / 2 - 1, size,
               del ? rgb(255, 255, 255) : rgb(30, 34, 44));
   }
-  return img;
+  return resized(img, kPanelImage, kPanelImage);
 }
 
 }  // namespace
