@@ -26,7 +26,7 @@ foreach(line IN LISTS lines)
   string(REPLACE "<semicolon>" ";" meaning "${meaning}")
   string(REPLACE "<open>" "[" meaning "${meaning}")
   string(REPLACE "<close>" "]" meaning "${meaning}")
-  if(argument)
+  if(NOT argument STREQUAL "")  # not if(argument): "N" reads as false
     string(APPEND OPTIONS ".TP\n.BI ${name} \" ${argument}\"\n\\&${meaning}\n")
   else()
     string(APPEND OPTIONS ".TP\n.B ${name}\n\\&${meaning}\n")

@@ -1,6 +1,7 @@
 // The platform for tests: a real (offscreen) GL window from SDL, with everything a test must
 // control scripted: the clock, the event queue, held keys and buttons, the cursor, the
-// answers to questions and the record of every box that was shown.
+// answers to questions and the record of every box that was shown. Game controllers (SDL's
+// virtual ones, in tests) come through as on the real platform, after the scripted events.
 #pragma once
 
 #include <deque>
