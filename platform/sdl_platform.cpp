@@ -78,13 +78,17 @@ KeyCodes virtualKeyForScancode(int scancode) {
   return keyTable()[static_cast<size_t>(scancode)];
 }
 
-SdlPlatform::SdlPlatform() {
+SdlPlatform::SdlPlatform(bool controllers) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   videoReady_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
   if (videoReady_) SDL_DisableScreenSaver();
-  // Without controller support the game still plays from the keyboard; controllers plugged in
-  // now arrive as events like those plugged in later.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (controllers) startControllers();
+}
+
+// Without controller support the game still plays from the keyboard. Controllers already
+// plugged in arrive as events, like those plugged in later.
+void SdlPlatform::startControllers() {
+  controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -272,6 +276,7 @@ bool SdlPlatform::pollEvent(PlatformEvent& event) {
 }
 
 bool SdlPlatform::pollControllers(PlatformEvent& event) {
+  if (!controllers_) return false;
   const uint32_t now = milliseconds();
   SDL_PumpEvents();
   SDL_Event e;

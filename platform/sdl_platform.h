@@ -12,8 +12,11 @@ KeyCodes virtualKeyForScancode(int scancode);
 
 class SdlPlatform : public Platform {
  public:
-  SdlPlatform();
+  // Controllers are taken in from the start unless `controllers` is false; startControllers
+  // does it later.
+  explicit SdlPlatform(bool controllers = true);
   ~SdlPlatform() override;
+  void startControllers();
 
   bool askYesNo(const std::string& text, const std::string& caption, bool owned) override;
   void showMessage(const std::string& text, const std::string& caption, MessageIcon icon,
@@ -60,6 +63,7 @@ class SdlPlatform : public Platform {
   void* glContext_ = nullptr;
   bool fullscreenModeSet_ = false;
   int modeWidth_ = 0, modeHeight_ = 0, modeRefresh_ = 0;
+  bool controllers_ = false;
   Gamepads pads_;
   // While the right stick steers the pointer it is kept here, as the mouse under X catches up
   // with a warp only later; the mouse's own next move takes over again.

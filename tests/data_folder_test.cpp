@@ -71,6 +71,7 @@ TEST(DataFolder, ChoosesTheFirstExistingCandidate) {
 // folder, ahead of a user's folder.
 TEST(DataFolder, FindsTheInstallTreeFromTheProgramsFolder) {
   TempDir dir;
+  dir.write("root/usr/games/blastwick", "x");
   dir.write("root/usr/share/games/blastwick/x", "x");
   dir.write("xdg/blastwick/x", "x");
   setenv("XDG_DATA_HOME", (dir.path() + "/xdg").c_str(), 1);

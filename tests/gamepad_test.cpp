@@ -62,6 +62,9 @@ class GamepadTest : public PlayTest {
   void SetUp() override {
     PlayTest::SetUp();
     if (HasFatalFailure()) return;
+    // The offscreen window never has the keyboard focus, without which SDL drops presses.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    os.startControllers();
     pad = std::make_unique<VirtualPad>();
     ASSERT_TRUE(pad->ok()) << SDL_GetError();
     drain();  // its arrival
