@@ -87,9 +87,9 @@ set(CPACK_PACKAGE_CONTACT "${BLASTWICK_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D action puzzle game of bombs and boxes, with its level editor")
+# The summary above is the synopsis; this is the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n\
-Steer one character over a grid of ice and stone, drop bombs whose blasts run\n\
+  "Steer one character over a grid of ice and stone, drop bombs whose blasts run\n\
 along the grid, destroy boxes and creatures, collect gold and power-ups, push\n\
 and ride boxes, open coded doors, and reveal warp gates. The same program\n\
 places and edits every kind of element live while the game runs and saves\n\
@@ -99,10 +99,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BLASTWICK_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BLASTWICK_MAINTAINER}")
-# Library dependencies are computed from the programs; the font the game looks up by name at
-# run time and the GL driver are not libraries it links.
+# Library dependencies are computed from the programs. What they open at run time is named
+# here: the font the game looks up by name, the GL library SDL loads for a context, its driver.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "zenity | kdialog")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

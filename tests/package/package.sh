@@ -19,8 +19,8 @@ deb="$bindir/blastwick_${version}_$(dpkg --print-architecture).deb"
 [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "version $(dpkg-deb -f "$deb" Version)"
 [[ "$(dpkg-deb -f "$deb" Section)" == "games" ]] || fail "section $(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libc6 libsdl2-2.0-0 libopenal1 libalut0 libgl1 libglu1-mesa libjpeg62-turbo \
-  libfreetype6 libfontconfig1 fonts-dejavu-core; do
+for need in libc6 libsdl2-2.0-0 libopenal1 libalut0 libopengl0 libglu1-mesa libjpeg62-turbo \
+  libfreetype6 libfontconfig1 fonts-dejavu-core libgl1; do
   grep -Eq "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
 
@@ -39,7 +39,10 @@ for size in 16 22 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/org.blastwick.Blastwick.png")
 done
 for f in "${expected[@]}"; do grep -qxF "$f" "$work/files" || fail "the package has no $f"; done
-stray=$(grep -Ev '^/$|^/usr/(games|share/(games/blastwick|applications|metainfo|icons/hicolor|man/man6|doc/blastwick))?/' "$work/files" || true)
+# Nothing but those places and the folders that lead to them.
+places='/usr/(games|share/(games/blastwick|applications|metainfo|icons/hicolor|man/man6|doc/blastwick))/'
+parents='/(usr/(share/((doc|games|icons|man)/)?)?)?'
+stray=$(grep -Ev "^($places|$parents\$)" "$work/files" || true)
 [[ -z $stray ]] || fail "files outside the game's places: $stray"
 
 dpkg-deb -x "$deb" "$work/root"
@@ -61,13 +64,13 @@ zcat "$root/share/doc/blastwick/changelog.gz" | head -1 | grep -qF "blastwick ($
   fail "the changelog does not start with $version"
 
 # Errors fail; warnings and notes are shown.
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 ||
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 ||
   { cat "$work/lintian"; fail "lintian found errors"; }
 cat "$work/lintian"
 
 # Every line of --help, as the manual page shows it.
 LC_ALL=C MANWIDTH=200 man -l "$root/share/man/man6/blastwick.6.gz" >"$work/page" 2>/dev/null
-"$root/games/blastwick" --help | sed -n 's/^  \(-[^ ]*\( [A-Z]*\)\?\)  *\(.*\)$/\1\t\3/p' >"$work/options"
+"$root/games/blastwick" --help | sed -n 's/^  \(-[^ ]*\( [A-Z][A-Z]*\)\?\)  *\(.*\)$/\1\t\3/p' >"$work/options"
 [[ -s $work/options ]] || fail "--help lists no options"
 while IFS=$'\t' read -r option meaning; do
   grep -qF -- "$option" "$work/page" && grep -qF -- "$meaning" "$work/page" ||
