@@ -292,11 +292,11 @@ bool SdlPlatform::pollControllers(PlatformEvent& event) {
 void SdlPlatform::waitEvent() { SDL_WaitEvent(nullptr); }
 
 bool SdlPlatform::keyHeld(int virtualKey) {
+  if (pads_.held(virtualKey)) return true;
   if (virtualKey == vk::LButton || virtualKey == vk::RButton) {
     const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
     return (buttons & SDL_BUTTON(virtualKey == vk::LButton ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT)) != 0;
   }
-  if (pads_.held(virtualKey)) return true;
   int count = 0;
   const Uint8* held = SDL_GetKeyboardState(&count);
   for (int s = 0; s < count; ++s) {

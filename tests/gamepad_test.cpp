@@ -305,4 +305,64 @@ TEST_F(GamepadTest, OnlyAHeldBackQuits) {
   EXPECT_EQ(input.keyState[vk::Escape], 0) << "and lets go of Escape with the button";
 }
 
+// The real program's platform serves the same: controller keys among the keyboard's, the
+// trigger as the held left button, Back held into Escape, the stick moving the pointer.
+class ClockedSdlPlatform : public SdlPlatform {
+ public:
+  uint32_t milliseconds() override { return clock; }
+  uint32_t clock = 0;
+};
+
+TEST(SdlPlatformControllers, ServeKeysButtonAndPointer) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  ClockedSdlPlatform os;
+  ASSERT_TRUE(os.ready()) << SDL_GetError();
+  WindowRequest request;
+  request.title = "controllers";
+  request.width = 512;
+  request.height = 384;
+  ASSERT_TRUE(os.openWindow(request)) << SDL_GetError();
+  auto drain = [&] {
+    std::vector<PlatformEvent> seen;
+    PlatformEvent event;
+    while (os.pollEvent(event)) {
+      if (event.type == EventType::KeyDown || event.type == EventType::KeyUp ||
+          event.type == EventType::LeftButtonDown) {
+        seen.push_back(event);
+      }
+    }
+    return seen;
+  };
+  VirtualPad pad;
+  ASSERT_TRUE(pad.ok()) << SDL_GetError();
+  drain();
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_W;
+  SDL_PushEvent(&key);
+  pad.button(SDL_CONTROLLER_BUTTON_A, true);
+  pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+  const std::string seen = describe(drain());
+  EXPECT_NE(seen.find(" down 87"), std::string::npos) << seen;
+  EXPECT_NE(seen.find(" down 32"), std::string::npos) << seen;
+  EXPECT_NE(seen.find(" click"), std::string::npos) << seen;
+  EXPECT_TRUE(os.keyHeld(vk::Space));
+  EXPECT_TRUE(os.keyHeld(vk::LButton));
+
+  pad.button(SDL_CONTROLLER_BUTTON_BACK, true);
+  drain();
+  os.clock = kQuitHoldMs;
+  EXPECT_EQ(describe(drain()), " down 27");
+
+  os.setCursorPosition({512, 384});
+  os.cursorPosition();
+  pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, SDL_JOYSTICK_AXIS_MAX);
+  drain();
+  os.clock += 50;
+  const ScreenPoint moved = os.cursorPosition();
+  EXPECT_EQ(moved.x, 512);
+  EXPECT_EQ(moved.y, 444);
+}
+
 }  // namespace
