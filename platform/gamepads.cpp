@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -53,7 +52,7 @@ KeyCodes keyForControl(int control) {
 
 uint32_t bit(int control) { return 1u << control; }
 
-// Sets or clears the stick direction `control` from a new axis value, with hysteresis.
+// Whether a stick or trigger direction is held at `value`, given whether it was before.
 bool directionHeld(bool wasHeld, int value) {
   return wasHeld ? value >= kReleaseTravel : value >= kPressTravel;
 }
