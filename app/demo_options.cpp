@@ -57,11 +57,14 @@ std::string checkDemoOptions(const DemoOptions& options) {
   return "";
 }
 
-const char* demoUsage() {
-  return "  --record FILE      record the game as a demo in FILE\n"
-         "  --playdemo FILE    play the demo in FILE back at its own pace\n"
-         "  --timedemo FILE    play the demo in FILE as fast as possible and print frame times\n"
-         "  --force            play a demo recorded by another program or with other data\n"
-         "  --dump-state FILE  write the play state to FILE when the game ends\n"
-         "  --frames N         end the game after N frames\n";
+const std::vector<OptionHelp>& demoOptionTable() {
+  static const std::vector<OptionHelp> table = {
+      {"--record", "FILE", "record the game as a demo in FILE"},
+      {"--playdemo", "FILE", "play the demo in FILE back at its own pace"},
+      {"--timedemo", "FILE", "play the demo in FILE as fast as possible and print frame times"},
+      {"--force", "", "play a demo recorded by another program or with other data"},
+      {"--dump-state", "FILE", "write the play state to FILE when the game ends"},
+      {"--frames", "N", "end the game after N frames"},
+  };
+  return table;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct DemoOptions {
   std::string record;     // --record FILE
@@ -21,4 +22,12 @@ bool parseDemoOption(int argc, const char* const* argv, int& i, DemoOptions& opt
                      std::string& error);
 // What cannot go together, once every option is read; empty when all is well.
 std::string checkDemoOptions(const DemoOptions& options);
-const char* demoUsage();
+// One line of --help, and of the manual page made from it.
+struct OptionHelp {
+  const char* name;      // "--record"
+  const char* argument;  // "FILE", or "" for a switch
+  const char* meaning;
+};
+
+// The demo options' lines, in the order --help lists them.
+const std::vector<OptionHelp>& demoOptionTable();

@@ -161,6 +161,10 @@ int runProgram(int argc, char** argv, const Deliverable& deliverable) {
     std::fputs(usageText(name).c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::fputs(versionText(deliverable.program).c_str(), stdout);
+    return 0;
+  }
   const std::string folder = chooseDataFolder(options.dataDir, programDirectory());
   if (folder.empty() && !options.dataDir.empty()) {
     std::fprintf(stderr, "%s: data folder '%s' does not exist\n", name, options.dataDir.c_str());

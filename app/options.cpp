@@ -1,7 +1,10 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+#include "app/version.h"
 
 namespace {
 bool parseCount(const char* text, int& value) {
@@ -20,6 +23,8 @@ Options parseOptions(int argc, const char* const* argv) {
     const char* a = argv[i];
     if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
       o.help = true;
+    } else if (std::strcmp(a, "--version") == 0) {
+      o.version = true;
     } else if (std::strcmp(a, "--windowed") == 0) {
       o.windowed = true;
     } else if (std::strcmp(a, "--no-sound") == 0) {
@@ -47,13 +52,37 @@ Options parseOptions(int argc, const char* const* argv) {
   return o;
 }
 
+const std::vector<OptionHelp>& optionTable() {
+  static const std::vector<OptionHelp> table = [] {
+    std::vector<OptionHelp> t = {
+        {"--data", "DIR", "read the game's data from DIR"},
+        {"--fps", "N", "frames per second (default 60; 0 runs frames back to back)"},
+        {"--windowed", "", "run in a window without asking for full screen"},
+        {"--no-sound", "", "play without sound, opening no sound device"},
+        {"--help", "", "show the options and exit"},
+        {"--version", "", "show the program's version and exit"},
+    };
+    const std::vector<OptionHelp>& demo = demoOptionTable();
+    t.insert(t.end(), demo.begin(), demo.end());
+    return t;
+  }();
+  return table;
+}
+
 std::string usageText(const char* program) {
-  return std::string("Usage: ") + program +
-         " [--data DIR] [--fps N] [--windowed] [--no-sound] [--help] [demo options]\n"
-         "  --data DIR   read the game's data from DIR\n"
-         "  --fps N      frames per second (default 60; 0 runs frames back to back)\n"
-         "  --windowed   run in a window without asking for full screen\n"
-         "  --no-sound   play without sound, opening no sound device\n"
-         "  --help       show this text\n" +
-         demoUsage();
+  std::string text = std::string("Usage: ") + program + " [OPTION]...\n";
+  size_t column = 0;
+  for (const OptionHelp& o : optionTable()) {
+    column = std::max(column, std::strlen(o.name) + 1 + std::strlen(o.argument));
+  }
+  for (const OptionHelp& o : optionTable()) {
+    std::string left = o.name;
+    if (*o.argument) left += std::string(" ") + o.argument;
+    text += "  " + left + std::string(column + 2 - left.size(), ' ') + o.meaning + "\n";
+  }
+  return text;
+}
+
+std::string versionText(const char* program) {
+  return std::string(program) + " " + kGameVersion + "\n";
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/demo_options.h"
 
@@ -15,9 +16,15 @@ struct Options {
   // "ready" on stdout once the first frame after startup is on the screen.
   bool reportReady = false;
   bool help = false;
+  bool version = false;  // --version
   DemoOptions demo;
   std::string error;    // set when the command line cannot be used
 };
 
+// Every option the programs take, in the order --help lists them, demo options last.
+const std::vector<OptionHelp>& optionTable();
+
 Options parseOptions(int argc, const char* const* argv);
 std::string usageText(const char* program);
+// "PROGRAM VERSION", one line.
+std::string versionText(const char* program);

@@ -52,13 +52,16 @@ std::string findEntry(const std::string& dir, const std::string& component) {
 
 std::string chooseDataFolder(const std::string& option, const std::string& programDir) {
   if (!option.empty()) return isDirectory(option) ? option : std::string();
-  std::vector<std::string> candidates = {programDir + "/data", programDir + "/../share/blastwick"};
+  // A program in a build tree has its pack beside it; an installed one (in <prefix>/games, where
+  // games live on Debian) has it in <prefix>/share/games/blastwick, wherever the prefix is.
+  std::vector<std::string> candidates = {programDir + "/data",
+                                         programDir + "/../share/games/blastwick"};
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     candidates.push_back(std::string(xdg) + "/blastwick");
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     candidates.push_back(std::string(home) + "/.local/share/blastwick");
   }
-  candidates.push_back("/usr/share/blastwick");
+  candidates.push_back("/usr/share/games/blastwick");
   for (const auto& c : candidates) {
     if (isDirectory(c)) return c;
   }

@@ -8,8 +8,9 @@
 #include <vector>
 
 // Picks the host data folder: the option if given, else the first existing folder of:
-// "data" beside the program, "../share/blastwick" beside it, $XDG_DATA_HOME/blastwick
-// (~/.local/share/blastwick when unset), /usr/share/blastwick. Empty when none exists.
+// "data" beside the program, "../share/games/blastwick" from it (the install tree),
+// $XDG_DATA_HOME/blastwick (~/.local/share/blastwick when unset), /usr/share/games/blastwick.
+// Empty when none exists.
 std::string chooseDataFolder(const std::string& option, const std::string& programDir);
 
 // What a folder lacks to be a game data folder: the texture list "textures.txt" (a file) and the

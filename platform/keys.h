@@ -43,3 +43,10 @@ constexpr int OemSlash = 191;   // '/' (VK_OEM_2)
 constexpr int numpad(int digit) { return Numpad0 + digit; }
 constexpr int function(int n) { return F1 + n - 1; }
 }  // namespace vk
+
+// Virtual-key codes of one physical key or control: the code its key events carry and the
+// left/right code the held-key poll also answers to (0 when the key has no sides).
+struct KeyCodes {
+  int event = 0;
+  int side = 0;
+};

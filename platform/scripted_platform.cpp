@@ -15,7 +15,7 @@ bool ScriptedPlatform::setFullscreenMode(int width, int height, int bits, int re
 }
 
 bool ScriptedPlatform::pollEvent(PlatformEvent& event) {
-  if (events.empty()) return false;
+  if (events.empty()) return pollControllers(event);
   event = events.front();
   events.pop_front();
   return true;
@@ -23,9 +23,14 @@ bool ScriptedPlatform::pollEvent(PlatformEvent& event) {
 
 void ScriptedPlatform::waitEvent() { ++waits; }
 
-bool ScriptedPlatform::keyHeld(int virtualKey) { return held.count(virtualKey) != 0; }
+bool ScriptedPlatform::keyHeld(int virtualKey) {
+  return held.count(virtualKey) != 0 || controllerHolds(virtualKey);
+}
 
-ScreenPoint ScriptedPlatform::cursorPosition() { return cursor; }
+ScreenPoint ScriptedPlatform::cursorPosition() {
+  cursor = stepPointer(cursor);
+  return cursor;
+}
 
 void ScriptedPlatform::setCursorPosition(ScreenPoint point) {
   cursor = point;

@@ -1,6 +1,8 @@
 // The platform for tests: a real (offscreen) GL window from SDL, with everything a test must
 // control scripted: the clock, the event queue, held keys and buttons, the cursor, the
-// answers to questions and the record of every box that was shown.
+// answers to questions and the record of every box that was shown. Game controllers (SDL's
+// virtual ones, in tests) come through as on the real platform, after the scripted events,
+// once startControllers has been called: taking in SDL's controller mappings costs each start.
 #pragma once
 
 #include <deque>
@@ -20,6 +22,7 @@ struct ShownBox {
 
 class ScriptedPlatform : public SdlPlatform {
  public:
+  ScriptedPlatform() : SdlPlatform(false) {}
   bool askYesNo(const std::string& text, const std::string& caption, bool owned) override;
   void showMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                    bool owned) override;

@@ -79,13 +79,21 @@ KeyCodes virtualKeyForScancode(int scancode) {
   return keyTable()[static_cast<size_t>(scancode)];
 }
 
-SdlPlatform::SdlPlatform() {
+SdlPlatform::SdlPlatform(bool controllers) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   videoReady_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
   if (videoReady_) SDL_DisableScreenSaver();
+  if (controllers) startControllers();
+}
+
+// Without controller support the game still plays from the keyboard. Controllers already
+// plugged in arrive as events, like those plugged in later.
+void SdlPlatform::startControllers() {
+  controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 SdlPlatform::~SdlPlatform() {
+  pads_.closeAll();
   closeWindow();
   SDL_Quit();
 }
@@ -218,6 +226,7 @@ bool SdlPlatform::translate(const void* raw, PlatformEvent& event) {
       const int code = virtualKeyForScancode(e.key.keysym.scancode).event;
       if (code == 0) return false;
       if (e.type == SDL_KEYDOWN && isSystemKeyPress(e.key, code)) return false;
+      if (e.type == SDL_KEYDOWN) pads_.noteWeaponKey(code);
       event.type = e.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
       event.key = code;
       event.repeat = e.key.repeat != 0;
@@ -253,17 +262,38 @@ bool SdlPlatform::translate(const void* raw, PlatformEvent& event) {
 }
 
 bool SdlPlatform::pollEvent(PlatformEvent& event) {
+  const uint32_t now = milliseconds();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  for (;;) {
+    if (pads_.nextEvent(now, event)) return true;
+    if (!SDL_PollEvent(&e)) return false;
+    if (pads_.handle(e, now)) continue;
+    if (e.type == SDL_MOUSEMOTION && (e.motion.x != warpedX_ || e.motion.y != warpedY_)) {
+      padPointer_ = false;
+    }
     event = PlatformEvent{};
     if (translate(&e, event)) return true;
   }
-  return false;
+}
+
+bool SdlPlatform::pollControllers(PlatformEvent& event) {
+  if (!controllers_) return false;
+  const uint32_t now = milliseconds();
+  SDL_PumpEvents();
+  SDL_Event e;
+  for (;;) {
+    if (pads_.nextEvent(now, event)) return true;
+    if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERSENSORUPDATE) != 1) {
+      return false;
+    }
+    pads_.handle(e, now);
+  }
 }
 
 void SdlPlatform::waitEvent() { SDL_WaitEvent(nullptr); }
 
 bool SdlPlatform::keyHeld(int virtualKey) {
+  if (pads_.held(virtualKey)) return true;
   if (virtualKey == vk::LButton || virtualKey == vk::RButton) {
     const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
     return (buttons & SDL_BUTTON(virtualKey == vk::LButton ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT)) != 0;
@@ -279,6 +309,22 @@ bool SdlPlatform::keyHeld(int virtualKey) {
 }
 
 ScreenPoint SdlPlatform::cursorPosition() {
+  const ScreenPoint from = padPointer_ ? pointer_ : mousePosition();
+  const ScreenPoint to = stepPointer(from);
+  if (to.x != from.x || to.y != from.y) {
+    setCursorPosition(to);
+    padPointer_ = true;
+  }
+  return padPointer_ ? pointer_ : from;
+}
+
+ScreenPoint SdlPlatform::stepPointer(ScreenPoint from) {
+  const ScreenPoint step = pads_.pointerStep(milliseconds());
+  auto clamp = [](int v, int top) { return v < 0 ? 0 : (v > top ? top : v); };
+  return {clamp(from.x + step.x, 1023), clamp(from.y + step.y, 767)};
+}
+
+ScreenPoint SdlPlatform::mousePosition() {
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
   int w = 0, h = 0;
@@ -288,10 +334,13 @@ ScreenPoint SdlPlatform::cursorPosition() {
 }
 
 void SdlPlatform::setCursorPosition(ScreenPoint point) {
+  pointer_ = point;
   if (!window_) return;
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  SDL_WarpMouseInWindow(window_, point.x * w / 1024, point.y * h / 768);
+  warpedX_ = point.x * w / 1024;
+  warpedY_ = point.y * h / 768;
+  SDL_WarpMouseInWindow(window_, warpedX_, warpedY_);
 }
 
 void SdlPlatform::showCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }

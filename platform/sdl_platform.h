@@ -1,17 +1,11 @@
 // The platform served by SDL2: the window, GL context, events, input state, clock and boxes.
 #pragma once
 
+#include "platform/gamepads.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 
 struct SDL_Window;
-
-// Virtual-key codes of one physical key: the code its key events carry and the left/right
-// code the held-key poll also answers to (0 when the key has no sides).
-struct KeyCodes {
-  int event = 0;
-  int side = 0;
-};
 
 // Tools run without a display or a sound card: the offscreen video driver and the silent sound
 // driver. With `replaceChosen` false, a driver the user already chose in the environment stays.
@@ -23,8 +17,11 @@ KeyCodes virtualKeyForScancode(int scancode);
 
 class SdlPlatform : public Platform {
  public:
-  SdlPlatform();
+  // Controllers are taken in from the start unless `controllers` is false; startControllers
+  // does it later.
+  explicit SdlPlatform(bool controllers = true);
   ~SdlPlatform() override;
+  void startControllers();
 
   bool askYesNo(const std::string& text, const std::string& caption, bool owned) override;
   void showMessage(const std::string& text, const std::string& caption, MessageIcon icon,
@@ -53,8 +50,16 @@ class SdlPlatform : public Platform {
   uint32_t randomSeed() override;
   bool mayWriteFiles() override { return true; }
 
+ protected:
+  // Only what the game controllers made: for a platform that scripts the rest.
+  bool pollControllers(PlatformEvent& event);
+  // `from` moved as far as the right stick has pushed the pointer, kept on the screen.
+  ScreenPoint stepPointer(ScreenPoint from);
+  bool controllerHolds(int virtualKey) const { return pads_.held(virtualKey); }
+
  private:
   bool translate(const void* sdlEvent, PlatformEvent& event);
+  ScreenPoint mousePosition();
   // SDL's own box: drawn by SDL on X11, or zenity started by SDL.
   BoxOutcome showSdlBox(const BoxRequest& request, bool owned);
 
@@ -63,4 +68,11 @@ class SdlPlatform : public Platform {
   void* glContext_ = nullptr;
   bool fullscreenModeSet_ = false;
   int modeWidth_ = 0, modeHeight_ = 0, modeRefresh_ = 0;
+  bool controllers_ = false;
+  Gamepads pads_;
+  // While the right stick steers the pointer it is kept here, as the mouse under X catches up
+  // with a warp only later; the mouse's own next move takes over again.
+  bool padPointer_ = false;
+  ScreenPoint pointer_;
+  int warpedX_ = -1, warpedY_ = -1;  // window pixels of the last warp
 };

@@ -67,6 +67,20 @@ TEST(DataFolder, ChoosesTheFirstExistingCandidate) {
   unsetenv("XDG_DATA_HOME");
 }
 
+// An installed program finds the pack its package put in share/games, from the program's own
+// folder, ahead of a user's folder.
+TEST(DataFolder, FindsTheInstallTreeFromTheProgramsFolder) {
+  TempDir dir;
+  dir.write("root/usr/games/blastwick", "x");
+  dir.write("root/usr/share/games/blastwick/x", "x");
+  dir.write("xdg/blastwick/x", "x");
+  setenv("XDG_DATA_HOME", (dir.path() + "/xdg").c_str(), 1);
+  EXPECT_EQ(chooseDataFolder("", dir.path() + "/root/usr/games"),
+            dir.path() + "/root/usr/games/../share/games/blastwick");
+  EXPECT_EQ(chooseDataFolder("", dir.path() + "/root/usr/bin"), dir.path() + "/xdg/blastwick");
+  unsetenv("XDG_DATA_HOME");
+}
+
 TEST(DataFolder, ListsOnlyFiles) {
   TempDir dir;
   dir.write("Objects/gate.txt", "x");

@@ -1,10 +1,13 @@
 // The entry and its message loop on the scripted platform: questions, windows, frames, pacing.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/entry.h"
 #include "app/pacing.h"
+#include "app/version.h"
+#include "app/window_procedure.h"
 #include "core/input.h"
 #include "core/shell.h"
 #include "platform/keys.h"
@@ -176,6 +179,32 @@ TEST(Options, Table) {
     EXPECT_EQ(o.windowed, c.windowed);
     EXPECT_EQ(o.help, c.help);
   }
+}
+
+// --help lists every option the parser takes, and nothing it refuses: each line of the table
+// parses, given a value where it names one.
+TEST(Options, TheHelpTableIsWhatTheParserTakes) {
+  const std::string usage = usageText("blastwick");
+  for (const OptionHelp& option : optionTable()) {
+    std::vector<const char*> argv = {"blastwick", option.name};
+    if (*option.argument) argv.push_back(std::strcmp(option.argument, "DIR") == 0 ? "/tmp" : "7");
+    // Options that only go with another: give it.
+    if (std::strcmp(option.name, "--force") == 0) argv.insert(argv.end(), {"--playdemo", "x.dem"});
+    const Options o = parseOptions(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(o.error, "") << option.name;
+    std::string line = std::string("  ") + option.name;
+    if (*option.argument) line += std::string(" ") + option.argument;
+    EXPECT_NE(usage.find(line + " "), std::string::npos) << option.name;
+    EXPECT_NE(usage.find(std::string(option.meaning) + "\n"), std::string::npos) << option.name;
+  }
+  EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'),
+            static_cast<long>(optionTable().size()) + 1);
+}
+
+TEST(Options, VersionIsOneLineWithTheProgramsName) {
+  const char* argv[] = {"blastwick", "--version"};
+  EXPECT_TRUE(parseOptions(2, argv).version);
+  EXPECT_EQ(versionText("blastwick_d"), std::string("blastwick_d ") + kGameVersion + "\n");
 }
 
 // A --data folder that does not exist ends the program before any window, with the folder

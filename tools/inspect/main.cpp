@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/version.h"
 #include "inspect.h"
 #include "platform/data_folder.h"
 #include "platform/demo_fields.h"
@@ -17,7 +18,9 @@ const char* const usage =
     "Usage: blastwick-inspect [--png OUT] [--records] FILE\n"
     "  FILE       a .dds, .tga, .jpg, .md2, object definition (.txt), .wav, .las or demo file\n"
     "  --png OUT  write the decoded image, or a rendering of a model or mesh, as PNG\n"
-    "  --records  for a map or a demo: list every record with its fields\n";
+    "  --records  for a map or a demo: list every record with its fields\n"
+    "  --help     show the options and exit\n"
+    "  --version  show the program's version and exit\n";
 
 std::string lowerExtension(const std::string& path) {
   const size_t dot = path.rfind('.');
@@ -38,6 +41,9 @@ int main(int argc, char** argv) {
       request.records = true;
     } else if (std::strcmp(argv[i], "--help") == 0) {
       std::fputs(usage, stdout);
+      return 0;
+    } else if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("blastwick-inspect %s\n", kGameVersion);
       return 0;
     } else if (argv[i][0] == '-' || !request.hostPath.empty()) {
       std::fprintf(stderr, "blastwick-inspect: unexpected argument '%s'\n%s", argv[i], usage);

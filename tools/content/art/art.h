@@ -14,4 +14,7 @@ void makeSounds(Output& out);                               // effects and ambie
 void makeMusic(Output& out);                                // the two music loops
 void makeMeshes(Output& out);                               // object definition files
 void makeTextureList(Output& out, const Lettering& font);   // "textures.txt" and its textures
+// The desktop icon, NAME.png in each hicolor size folder ("48x48\\apps\\NAME.png"); not part of
+// the data folder.
+void makeIcons(Output& out, const std::string& name);
 
