@@ -31,6 +31,12 @@ constexpr int fireTexture = 6;         // "DATA\fire.dds"
 // The four directions of a blast, in the order every blast rule walks them: +x, -x, +z, -z.
 constexpr int blastDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
+// The attract player's bombs are part of the menu's show and come out of no stock: the game
+// starts with the bombs the player had, however long the menu ran.
+void spendBomb(int& stock) {
+  if (!play.menuActive) stock -= 1;
+}
+
 Cell* bombCellMarks() {
   const BombState& b = bombState;
   return cellAt(b.bombCell[0], b.bombCell[2], b.bombCell[1]);
@@ -128,7 +134,7 @@ void placeFireColumns() {
 
 void detonate() {
   BombState& b = bombState;
-  if (b.remotePlaced && play.weapon == 2) play.remoteBombs -= 1;
+  if (b.remotePlaced && play.weapon == 2) spendBomb(play.remoteBombs);
   b.bombArmed = 0;
   b.fireActive = 1;
   b.exploding = 1;
@@ -219,7 +225,7 @@ KeyResult placeBomb() {
   if (remote) {
     b.fuseMs = REMOTE_FUSE;
   } else {
-    play.bombs -= 1;  // spent even if the target refuses it
+    spendBomb(play.bombs);  // spent even if the target refuses it
     b.fuseMs = 3000.0f;
   }
   pickTargetCell();
