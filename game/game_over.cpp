@@ -13,9 +13,17 @@
 
 namespace {
 
+// Why the game was lost, and where its line starts so that it stands centred under the notice.
+struct Reason {
+  const char* text;
+  int x;
+};
+constexpr Reason kNoLives = {"no lives left", 438};
+constexpr Reason kNoHealth = {"health below 0", 420};
+
 // Set at the loss; the picture is read at the end of that frame.
 struct LastFrame {
-  const char* reason = "";
+  Reason reason = kNoLives;
   GLint viewport[4] = {0, 0, 0, 0};
   std::vector<unsigned char> rgba;
 };
@@ -74,7 +82,7 @@ void drawBand() {
   glPushMatrix();
   glLoadIdentity();
   glColor3f(0.0f, 0.0f, 0.0f);
-  glRecti(0, 767 - kBandBottom, 1024, 767 - kBandTop);
+  glRecti(0, 768 - kBandBottom, 1024, 768 - kBandTop);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
@@ -86,9 +94,9 @@ void drawNoticeText() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   glColor3f(1.0f, 0.25f, 0.1f);
-  drawText(largeFont, 390, 318, "GAME OVER");
+  drawText(largeFont, 369, 318, "GAME OVER");
   glColor3f(1.0f, 0.85f, 0.35f);
-  drawText(smallFont, 440, 347, "%s", lastFrame.reason);
+  drawText(smallFont, lastFrame.reason.x, 347, "%s", lastFrame.reason.text);
 }
 
 void drawNotice(bool withPicture) {
@@ -116,8 +124,8 @@ void endLostGame() { requestQuit(*shell.mainWindow); }
 void checkLoss() {
   if (play.menuActive || play.gameOver) return;
   if (play.lives > 0 && mymd2.Hak >= 0) return;
-  lastFrame.reason = play.lives <= 0 ? "no lives left" : "health below 0";
-  std::fprintf(stderr, "blastwick: GAME OVER: %s\n", lastFrame.reason);
+  lastFrame.reason = play.lives <= 0 ? kNoLives : kNoHealth;
+  std::fprintf(stderr, "blastwick: GAME OVER: %s\n", lastFrame.reason.text);
   play.gameOver = 1;
   play.gameOverSince = shell.frameTime;
   mymd2.playerControl = 0;

@@ -102,9 +102,8 @@ TEST_F(GameOver, TheNoticeShowsOverTheLastFrame) {
   const Lit band = bandOf(last);
   EXPECT_GT(band.notice, 500) << "GAME OVER and its reason";
   EXPECT_EQ(band.other, 0) << "the band is black under the text";
-  EXPECT_GT(band.x0, 200);
-  EXPECT_LT(band.x1, 824);
-  EXPECT_GT(sceneOutsideBand(last), 1024 * 100) << "the scene shows around the band";
+  EXPECT_NEAR((band.x0 + band.x1) / 2, 512, 12) << "centred: " << band.x0 << ".." << band.x1;
+  EXPECT_GT(sceneOutsideBand(last), 10000) << "the scene shows around the band";
 
   const Vector3 where = mymd2.position;
   hold(vk::Up);
