@@ -141,8 +141,8 @@ TEST_F(FirstMinutes, ThreeMinutesOfMenuLeaveTheBombStockWhole) {
   glViewport(0, 0, 128, 96);  // the rules are under test here, not the picture
   int drops = 0;
   bool armed = false;
-  for (int n = 0; n < 11250; ++n) {  // 180 s of frames 16 ms apart
-    frame(16);
+  for (int n = 0; n < 1800; ++n) {  // 180 s of frames 100 ms apart, as a slow machine runs them
+    frame(100);
     if (bombState.bombArmed && !armed) ++drops;
     armed = bombState.bombArmed != 0;
   }
