@@ -43,7 +43,9 @@ void Md2Model::updateAnimationClock() {
   tickNow = static_cast<float>(shell.frameTime);
   tickElapsed = tickNow - lastTickTime;
   const float interval = 1000.0f / animFps;
-  frameFraction = tickElapsed / interval;
+  // A late frame shows the next pose, never one past it: a fraction above 1 would stretch every
+  // vertex beyond the next key frame by the time the frame came late.
+  frameFraction = std::clamp(tickElapsed / interval, 0.0f, 1.0f);
   if (tickElapsed > interval) {
     lastTickTime = tickNow;
     frameStepDue = 1;

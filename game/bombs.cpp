@@ -29,6 +29,12 @@ constexpr uint32_t growthTime = 3999;  // the fire rises until then, and sinks a
 constexpr uint32_t fireStepMs = 5;     // the fire's height changes at most this often
 constexpr int fireTexture = 6;         // "DATA\fire.dds"
 
+// The attract player's bombs are part of the menu's show and come out of no stock: the game
+// starts with the bombs the player had, however long the menu ran.
+void spendBomb(int& stock) {
+  if (!play.menuActive) stock -= 1;
+}
+
 Cell* bombCellMarks() {
   const BombState& b = bombState;
   return cellAt(b.bombCell[0], b.bombCell[2], b.bombCell[1]);
@@ -126,7 +132,7 @@ void placeFireColumns() {
 
 void detonate() {
   BombState& b = bombState;
-  if (b.remotePlaced && play.weapon == 2) play.remoteBombs -= 1;
+  if (b.remotePlaced && play.weapon == 2) spendBomb(play.remoteBombs);
   b.bombArmed = 0;
   b.fireActive = 1;
   b.exploding = 1;
@@ -199,7 +205,7 @@ KeyResult placeBomb() {
   if (remote) {
     b.fuseMs = REMOTE_FUSE;
   } else {
-    play.bombs -= 1;  // spent even if the target refuses it
+    spendBomb(play.bombs);  // spent even if the target refuses it
     b.fuseMs = 3000.0f;
   }
   pickTargetCell();

@@ -20,6 +20,7 @@
 #include "game/doors.h"
 #include "game/editor_overlay.h"
 #include "game/fixtures.h"
+#include "game/game_over.h"
 #include "game/ghost.h"
 #include "game/gold.h"
 #include "game/hud.h"
@@ -117,16 +118,13 @@ void runMenu() {
   menuFrame();
 }
 
-// Lives below 0 end the game too: two lives lost in one frame must not let play go on. The
-// menu's attract player cannot lose, so only play can end this way.
-void checkLoss() {
-  if (play.menuActive) return;
-  if (play.lives <= 0 || mymd2.Hak < 0) requestQuit(*shell.mainWindow);
-}
-
 }  // namespace
 
 void gameFrame() {
+  if (play.gameOver) {
+    showGameOver();
+    return;
+  }
   beginFrame();
   keepPlayMusic();
   repeatF10();
@@ -224,6 +222,7 @@ void gameFrame() {
   drawNotice();
   glEnable(GL_DEPTH_TEST);
   play.ufoBeam = 0;
+  holdLastFrame();
 }
 
 std::string startMapPath() { return shell.dataRoot + "buz1a.las"; }

@@ -46,6 +46,8 @@ struct PlayState {
   float menuFade = 0.0f;    // opacity of the menu image
   int menuImageIndex = 1;   // 1 plain menu, 2..6 one item highlighted
   int newGameRefused = 0;   // NEW GAME found no start map: no new try until the button is let go
+  int gameOver = 0;         // the game is lost: its last frame shows under the notice until the end
+  uint32_t gameOverSince = 0;  // frameTime of the loss
   int firstPerson = 0;
   int ufoActive = 0;
   float frameRandom1 = 0.0f, frameRandom2 = 0.0f;  // drawn once per frame

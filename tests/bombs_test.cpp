@@ -638,7 +638,7 @@ TEST_F(AttractBomb, MenuFadesInWhileTheBombBurns) {
   }
   ASSERT_GT(play.menuFade, 0.0f) << "no fire within " << n << " frames";
   EXPECT_EQ(droppedAt, 2);
-  EXPECT_EQ(play.bombs, 4);
+  EXPECT_EQ(play.bombs, 5) << "the menu's bomb comes out of no stock";
   EXPECT_EQ(bombState.fireActive, 1);
   EXPECT_FLOAT_EQ(play.menuFade, 0.025f);
   frame(20);

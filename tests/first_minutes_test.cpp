@@ -136,6 +136,30 @@ TEST_F(FirstMinutes, MenuLeftAloneForAMinuteStaysUpUnharmedThenNewGamePlays) {
   EXPECT_GT(distance(mymd2.position, start), 20.0f) << "the player walks under the forward key";
 }
 
+// The attract player drops a bomb every few seconds for as long as the menu runs, many more
+// than the stock holds; the game still starts with the whole stock, and play spends from it.
+TEST_F(FirstMinutes, ThreeMinutesOfMenuLeaveTheBombStockWhole) {
+  glViewport(0, 0, 128, 96);  // the rules are under test here, not the picture
+  int drops = 0;
+  bool armed = false;
+  for (int n = 0; n < 1800; ++n) {  // 180 s of frames 100 ms apart, as a slow machine runs them
+    frame(100);
+    if (bombState.bombArmed && !armed) ++drops;
+    armed = bombState.bombArmed != 0;
+  }
+  ASSERT_EQ(play.menuActive, 1);
+  EXPECT_GT(drops, 5) << "the attract player dropped more bombs than the stock holds";
+
+  clickNewGame();
+  ASSERT_EQ(play.menuActive, 0);
+  EXPECT_EQ(play.bombs, 5);
+  EXPECT_EQ(play.remoteBombs, 3);
+  EXPECT_EQ(play.weapon, 1);
+  os.press(vk::Space);
+  frame();
+  EXPECT_EQ(play.bombs, 4) << "a bomb dropped in play is spent";
+}
+
 TEST_F(FirstMinutes, NewGameWhileTheAttractBombBurnsStartsWithoutItsFire) {
   ASSERT_GT(framesUntil([] { return bombState.fireActive == 1; }, 2000), 0) << "no attract bomb";
   frames(10);

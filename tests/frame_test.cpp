@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "audio/sound.h"
@@ -49,32 +50,40 @@ class FrameTest : public PlayTest {
   }
 };
 
-// Only play can be lost: the menu's attract player never ends the program.
-TEST_F(FrameTest, LossQuitsInTheSameFrame) {
+// Only play can be lost: the menu's attract player never ends the program. The loss ends the
+// game in its frame; the program ends after the GAME OVER notice.
+TEST_F(FrameTest, LossEndsTheGameInTheSameFrame) {
   struct Case {
     int menu, lives, health;
-    bool quits;
+    bool lost;
   } cases[] = {{0, 0, 100, true},  {0, 1, -1, true},  {0, 1, 0, false}, {0, 5, 100, false},
                {0, -1, 100, true}, {1, 0, 100, false}, {1, 1, -1, false}};
   for (const Case& c : cases) {
-    shell.quitPosted = false;
-    shell.appRunning = 1;
+    play.gameOver = 0;
     play.menuActive = c.menu;
     play.lives = c.lives;
     mymd2.Hak = c.health;
+    testing::internal::CaptureStderr();
     frame();
-    EXPECT_EQ(shell.quitPosted, c.quits) << c.menu << " " << c.lives << " " << c.health;
-    EXPECT_EQ(shell.appRunning, c.quits ? 0 : 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(play.gameOver, c.lost ? 1 : 0) << c.menu << " " << c.lives << " " << c.health;
+    EXPECT_EQ(said.find("GAME OVER") != std::string::npos, c.lost) << said;
+    EXPECT_FALSE(shell.quitPosted);
+    EXPECT_EQ(shell.appRunning, 1);
   }
 }
 
-TEST_F(FrameTest, LastLifeOnASpikeEndsTheGameAtOnce) {
+TEST_F(FrameTest, LastLifeOnASpikeEndsTheGame) {
   enterPlay();
   placePlayer(10, 0, 4);
   play.lives = 1;
   cell(10, 0, 4).deadly = 1;
+  testing::internal::CaptureStderr();
   frame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "blastwick: GAME OVER: no lives left\n");
   EXPECT_EQ(play.lives, 0);
+  EXPECT_EQ(play.gameOver, 1);
+  frame(3000);
   EXPECT_TRUE(shell.quitPosted);
 }
 

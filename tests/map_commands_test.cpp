@@ -165,6 +165,39 @@ TEST_F(MapCommands, F2SavesTheWorldToTheChosenPathAndHidesTheCursor) {
   EXPECT_EQ(readFile(os.chosenPath), worldBytes());
 }
 
+// A save that wrote its file says where, on the console line and on stderr; one that failed
+// says only why, in its message.
+TEST_F(MapCommands, F2ThatSavedSaysWhere) {
+  const struct {
+    const char* chosen;
+    const char* written;  // empty: the save fails
+  } cases[] = {{"maps/told", "maps/told.las"}, {"no/such/folder/told.las", ""}};
+  os.fileChoice = FileChoice::Chosen;
+  for (const auto& c : cases) {
+    editorSettings = EditorSettings{};
+    os.boxes.clear();
+    shell.frameTime = 7000;
+    os.chosenPath = dir.path() + "/" + c.chosen;
+    testing::internal::CaptureStderr();
+    press(vk::function(2));
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (*c.written) {
+      const std::string file = dir.path() + "/" + c.written;
+      ASSERT_TRUE(exists(file)) << c.chosen;
+      EXPECT_EQ(editorSettings.consoleLine, "saved: " + file);
+      EXPECT_EQ(editorSettings.consoleTime, 7000u);
+      EXPECT_NE(err.find("saved: " + file + "\n"), std::string::npos) << err;
+      EXPECT_TRUE(os.boxes.empty());
+    } else {
+      EXPECT_EQ(editorSettings.consoleLine, "") << c.chosen;
+      EXPECT_EQ(err.find("saved:"), std::string::npos) << err;
+      ASSERT_EQ(os.boxes.size(), 1u);
+      EXPECT_NE(os.boxes[0].text.find("kaydedilemedi"), std::string::npos) << os.boxes[0].text;
+    }
+  }
+  shell.frameTime = 0;
+}
+
 TEST_F(MapCommands, SavedNamesWithoutAnExtensionGetLas) {
   const struct {
     const char* chosen;

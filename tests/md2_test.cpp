@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -252,8 +253,9 @@ TEST(Md2Clock, FrameStepDueOnlyPastTheInterval) {
     bool due;
     float fraction;
   } cases[] = {
-      {6, 0, false, 0},        {6, 166, false, 0.996f}, {6, 167, true, 1.002f},
-      {6.4f, 156, false, 0.9984f}, {6.4f, 157, true, 1.0048f},
+      {6, 0, false, 0},        {6, 166, false, 0.996f}, {6, 167, true, 1},
+      {6.4f, 156, false, 0.9984f}, {6.4f, 157, true, 1},
+      {6, 500, true, 1},  // three intervals late: still the next pose, not three past it
   };
   for (const auto& c : cases) {
     Md2Model m;
@@ -462,7 +464,7 @@ TEST_F(Md2Draw, AnimationLoopsAndMarksItsLastFrame) {
   EXPECT_EQ(m.currentFrame, 0);
 }
 
-TEST_F(Md2Draw, InterpolatesBetweenFramesAndOvershootsOnTheStep) {
+TEST_F(Md2Draw, InterpolatesBetweenFramesUpToTheNextOnTheStep) {
   Md2Fixture fixture;
   fixture.frameCount = 2;
   fixture.frameStepX = 10;
@@ -477,7 +479,7 @@ TEST_F(Md2Draw, InterpolatesBetweenFramesAndOvershootsOnTheStep) {
   } steps[] = {
       {0, 0, 0},
       {83, 10 * 83 / (1000 / 6.0f), 0},
-      {167, 10 * 167 / (1000 / 6.0f), 1},  // the step frame overshoots frame 1 a little
+      {167, 10, 1},  // the step frame shows frame 1 itself
       {250, 10 - 10 * 83 / (1000 / 6.0f), 1},  // the last frame leads back to the first
   };
   for (const auto& s : steps) {
@@ -495,6 +497,59 @@ TEST_F(Md2Draw, InterpolatesBetweenFramesAndOvershootsOnTheStep) {
   updateAndDraw(m);
   EXPECT_EQ(interpolationBuffer[0].x(), 10);
   EXPECT_EQ(m.nextFrameStep, 0);
+}
+
+// Columns and rows of the lit pixels of the whole window, from its top-left corner.
+struct LitBounds {
+  int x0 = 1024, y0 = 768, x1 = -1, y1 = -1;
+};
+
+// A frame that comes half a second late, three intervals of a 6 fps animation, used to stretch
+// the pose three times as far as the next key frame.
+TEST_F(Md2Draw, LateFrameDrawsWithinItsTwoKeyFrames) {
+  Md2Fixture fixture;
+  fixture.frameCount = 2;
+  fixture.frameStepX = 40;
+  const AnimRange ranges[] = {{0, 1}};
+  Md2Model m = loadModel(data, fixture, ranges, 1);
+  m.position = vec3(300, 25, 160);
+  m.aci = 0;
+  auto drawn = [this, &m](uint32_t now) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    shell.frameTime = now;
+    updateAndDraw(m);
+    LitBounds b;
+    const std::vector<unsigned char> all = pixels(0, 0, 1024, 768);
+    for (int y = 0; y < 768; ++y) {
+      for (int x = 0; x < 1024; ++x) {
+        if (all[(static_cast<size_t>(767 - y) * 1024 + x) * 4] < 128) continue;
+        b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
+        b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+      }
+    }
+    return b;
+  };
+  // Each key frame alone, as a fixed pose.
+  m.fixedPose = 1;
+  m.fixedFrame = 0;
+  const LitBounds first = drawn(0);
+  m.fixedFrame = 1;
+  const LitBounds second = drawn(0);
+  ASSERT_GE(first.x1, 0);
+  ASSERT_NE(first.x0, second.x0) << "the key frames lie apart";
+
+  m.fixedPose = 0;
+  m.animating = 1;
+  m.forceAnimation(0);
+  m.restartClock();
+  const LitBounds late = drawn(500);
+  ASSERT_GE(late.x1, 0);
+  EXPECT_GE(late.x0, std::min(first.x0, second.x0));
+  EXPECT_LE(late.x1, std::max(first.x1, second.x1));
+  EXPECT_GE(late.y0, std::min(first.y0, second.y0));
+  EXPECT_LE(late.y1, std::max(first.y1, second.y1));
+  EXPECT_EQ(late.x0, second.x0) << "the late frame shows the next pose";
+  EXPECT_EQ(m.currentFrame, 1);
 }
 
 TEST_F(Md2Draw, FallsToTheFloorOfTheLevelBelow) {

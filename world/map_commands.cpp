@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "world/editor.h"
 #include "world/map_load.h"
 
 PathPrompt pathPrompt;
@@ -37,11 +38,12 @@ std::string withMapExtension(const std::string& path) {
   return path + mapExtension;
 }
 
-// A failed load or save has shown its own message. A load leaves the cursor shown, a save hides
-// it again, whatever the outcome.
+// A failed load or save has shown its own message; a save that wrote its file says where. A
+// load leaves the cursor shown, a save hides it again, whatever the outcome.
 void finish(bool save, const std::string& path) {
   if (save) {
-    saveMap(withMapExtension(path));
+    const std::string file = withMapExtension(path);
+    if (saveMap(file) && platform().mayWriteFiles()) editorSay("saved: " + file);
     platform().showCursor(false);
   } else {
     loadMap(path);
