@@ -202,6 +202,7 @@ void gameFrame() {
 
   begin2D();
   drawKeypad();
+  keepPointerOverOverlay();
   runMenu();
   drawEditorMiniMap();
   goldBonus();
