@@ -62,7 +62,8 @@ TEST_F(EditorPickTest, AClickOnAColumnMakesItsElementCurrentInEveryMode) {
       {"spike", 5, &world.currentSpike, cellsOf(world.spikes), [] { return world.spikes.size(); }},
       {"gold", 6, &world.currentGold, cellsOf(world.golds), [] { return world.golds.size(); }},
       {"tower", 7, &world.currentTower, cellsOf(world.towers), [] { return world.towers.size(); }},
-      {"puzzle", 8, &world.currentPuzzle, cellsOf(world.puzzles), [] { return world.puzzles.size(); }},
+      {"puzzle", 8, &world.currentPuzzle, cellsOf(world.puzzles),
+       [] { return world.puzzles.size(); }},
       // A placed object's cell follows its position as it is drawn.
       {"object", 9, &world.currentObject,
        [](int i, int x, int z) {

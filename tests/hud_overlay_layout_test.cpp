@@ -130,21 +130,31 @@ struct Line {
 // The overlay's text lines of the mode, where it draws them.
 std::vector<Line> overlayLines() {
   std::vector<Line> lines;
-  for (int k = 0; k < 16; ++k) lines.push_back({"row " + std::to_string(k), {10, 10 + 20 * k}, smallReach});
-  for (int k = 0; k < 12; ++k) lines.push_back({"legend " + std::to_string(k), {700, 10 + 20 * k}, smallReach});
+  for (int k = 0; k < 16; ++k) {
+    lines.push_back({"row " + std::to_string(k), {10, 10 + 20 * k}, smallReach});
+  }
+  for (int k = 0; k < 12; ++k) {
+    lines.push_back({"legend " + std::to_string(k), {700, 10 + 20 * k}, smallReach});
+  }
   for (int y : {380, 400, 420, 500, 520, 540, 560, 580, 610}) {
     lines.push_back({"left line at " + std::to_string(y), {10, y}, smallReach});
   }
-  for (int y : {540, 560}) lines.push_back({"right line at " + std::to_string(y), {700, y}, smallReach});
+  for (int y : {540, 560}) {
+    lines.push_back({"right line at " + std::to_string(y), {700, y}, smallReach});
+  }
   lines.push_back({"laser hit", {500, 510}, smallReach});
   return lines;
 }
 
 std::vector<Line> hudLines(const HudLayout& l) {
-  return {{"LIFE", l.life, smallReach},           {"HEALTH", l.health, smallReach},
-          {"GOLD", l.gold, smallReach},           {"creatures", l.creatures, smallReach},
-          {"gates", l.gates, smallReach},         {"weapon", l.weaponName, smallReach},
-          {"ammunition", l.ammunition, smallReach}, {"power-up", l.powerUpMessage, largeReach}};
+  return {{"LIFE", l.life, smallReach},
+          {"HEALTH", l.health, smallReach},
+          {"GOLD", l.gold, smallReach},
+          {"creatures", l.creatures, smallReach},
+          {"gates", l.gates, smallReach},
+          {"weapon", l.weaponName, smallReach},
+          {"ammunition", l.ammunition, smallReach},
+          {"power-up", l.powerUpMessage, largeReach}};
 }
 
 // The map's squares on the screen: columns 0..31 from 470 and rows from 245 in the 800 x 600

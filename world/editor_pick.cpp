@@ -56,15 +56,20 @@ void pickColumn(int x, int z) {
       editorSettings.placeCursor.x() = static_cast<float>(x) * cellSize;
       editorSettings.placeCursor.z() = static_cast<float>(z) * cellSize;
       break;
-    case EditorMode::Box: {
-      const size_t boxes = world.boxCount > 0 ? static_cast<size_t>(std::min(world.boxCount, maxBoxes)) : 0;
-      pickAmong(boxes, world.currentBox, [&](size_t i) { return boxCovers(world.boxes[i], x, z); });
+    case EditorMode::Box:
+      pickAmong(boxesInUse(), world.currentBox,
+                [&](size_t i) { return boxCovers(world.boxes[i], x, z); });
       break;
-    }
-    case EditorMode::Spike: pickIn(world.spikes, world.currentSpike, x, z, standsIn<ObjectDef>); break;
+    case EditorMode::Spike:
+      pickIn(world.spikes, world.currentSpike, x, z, standsIn<ObjectDef>);
+      break;
     case EditorMode::Gold: pickIn(world.golds, world.currentGold, x, z, standsIn<ObjectDef>); break;
-    case EditorMode::Tower: pickIn(world.towers, world.currentTower, x, z, standsIn<ObjectDef>); break;
-    case EditorMode::Puzzle: pickIn(world.puzzles, world.currentPuzzle, x, z, standsIn<Panel>); break;
+    case EditorMode::Tower:
+      pickIn(world.towers, world.currentTower, x, z, standsIn<ObjectDef>);
+      break;
+    case EditorMode::Puzzle:
+      pickIn(world.puzzles, world.currentPuzzle, x, z, standsIn<Panel>);
+      break;
     case EditorMode::Object:
       pickIn(world.mapObjects, world.currentObject, x, z, standsIn<ObjectDef>);
       break;

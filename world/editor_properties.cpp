@@ -344,7 +344,9 @@ Field laserPoint() {
   return &(point == 1 ? l.Point1 : l.Point2).XYZ[axis];
 }
 
-bool haveDoor() { return validIndex(world.currentDoor, std::min<size_t>(world.doors.size(), maxDoors)); }
+bool haveDoor() {
+  return validIndex(world.currentDoor, std::min<size_t>(world.doors.size(), maxDoors));
+}
 
 template <auto member>
 Field ofDoor() {
@@ -386,7 +388,8 @@ const PropertyLine creatureLines[] = {
     ruled("Yaratik Kosma Hizi %f  ", ofCreature<&Md2Model::KosmaHizi>,
           [](const PropertyLine&, Field speed, int sign) {
             Md2Model& c = world.creatures[world.currentCreature];
-            if (sign < 0 && (*speed.f < 0.1f - floatSlack || c.animFps <= 0.4f + floatSlack)) return;
+            const bool stopped = *speed.f < 0.1f - floatSlack || c.animFps <= 0.4f + floatSlack;
+            if (sign < 0 && stopped) return;
             const float next = *speed.f + 0.1f * static_cast<float>(sign);
             *speed.f = next < floatSlack ? 0.0f : next;
             c.animFps += 0.4f * static_cast<float>(sign);
@@ -406,9 +409,7 @@ void resizeTheBox(const PropertyLine&, Field, int sign) {
 }
 
 const PropertyLine boxLines[] = {
-    entry("Aktif Kutu %d  ", [] { return Field(&world.currentBox); },
-          [] { return world.boxCount > 0 ? static_cast<size_t>(std::min(world.boxCount, maxBoxes))
-                                         : size_t{0}; }),
+    entry("Aktif Kutu %d  ", [] { return Field(&world.currentBox); }, boxesInUse),
     ruled("X: %f  ", ofBox<&Box::x>, moveTheBox<MoveAxis::X>),
     ruled("Y: %f  ", ofBox<&Box::y>, moveTheBox<MoveAxis::Level>),
     ruled("Z: %f  ", ofBox<&Box::z>, moveTheBox<MoveAxis::Z>),
@@ -643,10 +644,11 @@ const char* powerUpText(int kind) {
   return kind >= 0 && kind <= 32 ? texts[kind] : "";
 }
 
-bool haveBox() {
-  return world.boxCount > 0 && world.currentBox >= 0 &&
-         world.currentBox < std::min(world.boxCount, maxBoxes);
+size_t boxesInUse() {
+  return world.boxCount > 0 ? static_cast<size_t>(std::min(world.boxCount, maxBoxes)) : 0;
 }
+
+bool haveBox() { return validIndex(world.currentBox, boxesInUse()); }
 
 BoxMover* currentBoxMover() {
   for (BoxMover& m : world.boxMovers) {
