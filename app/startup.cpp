@@ -24,6 +24,7 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/buzzy.h"
+#include "game/editor_overlay.h"
 #include "game/map_change.h"
 #include "game/notice.h"
 #include "game/play_commands.h"
@@ -265,6 +266,7 @@ int startup(RenderWindow& window, int* keyState) {
   setMapChangeHook(endPlayOfOldMap);
   setMapPlayer(&mymd2);
   setFaceSelector(selectBoxFace);
+  setMapPicker(pickOnMiniMap);
   glLineWidth(2.0f);
   std::fill(std::begin(world.objectBlok), std::end(world.objectBlok), 0);
   std::fill(std::begin(world.doorBlok), std::end(world.doorBlok), 0);

@@ -26,12 +26,15 @@ int leftButton() {
   Platform& os = platform();
   const bool leftHeld = os.keyHeld(vk::LButton);
   const bool rightHeld = os.keyHeld(vk::RButton);
-  selectFace(leftHeld, rightHeld);
+  // A click on the overlay's map picks there and turns no box face; the open keypad takes clicks
+  // before the map.
+  const bool onMap = input.keypadOpen != 1 && leftHeld && pickOnMap(input.cursor);
+  if (!onMap) selectFace(leftHeld, rightHeld);
   if (input.keypadOpen == 1) {
     if (leftHeld) keypadClick();
     os.showCursor(true);
   } else {
-    os.showCursor(false);
+    os.showCursor(input.mapPointer != 0);
     input.keypadOpen = 0;
   }
   return 0;

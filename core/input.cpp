@@ -8,6 +8,7 @@ namespace {
 KeyCommand commands[static_cast<int>(CommandGroup::Count)] = {};
 TextEntryStep textEntryStep = nullptr;
 FaceSelector faceSelector = nullptr;
+MapPicker mapPicker = nullptr;
 
 }  // namespace
 
@@ -18,6 +19,8 @@ void setKeyCommand(CommandGroup group, KeyCommand command) {
 void setTextEntryStep(TextEntryStep step) { textEntryStep = step; }
 
 void setFaceSelector(FaceSelector selector) { faceSelector = selector; }
+
+void setMapPicker(MapPicker picker) { mapPicker = picker; }
 
 void pressKey(int key) {
   if (input.textEntryMode == 0) {
@@ -32,3 +35,5 @@ void pressKey(int key) {
 void selectFace(bool leftHeld, bool rightHeld) {
   if (faceSelector) faceSelector(leftHeld, rightHeld);
 }
+
+bool pickOnMap(ScreenPoint at) { return mapPicker && mapPicker(at); }

@@ -20,6 +20,7 @@ struct InputState {
   std::vector<int> enteredCode;
   KeypadButton keypadButtons[11] = {};  // digits 1..9, 0, then delete
   ScreenPoint cursor;                   // where the frame last read the cursor
+  int mapPointer = 0;  // the editor overlay's map shows: the pointer stays visible to click it
 };
 extern InputState input;
 
@@ -53,9 +54,17 @@ void setTextEntryStep(TextEntryStep step);
 using FaceSelector = void (*)(bool leftHeld, bool rightHeld);
 void setFaceSelector(FaceSelector selector);
 
+// Picks on the editor overlay's map at a screen point; true when the point lies on the map, and
+// the click is then for nothing else (installed by the game).
+using MapPicker = bool (*)(ScreenPoint at);
+void setMapPicker(MapPicker picker);
+
 // Hands one key press to the installed handlers in group order, then to the typed code line,
 // and marks the key held.
 void pressKey(int key);
 
 // Tells the installed face selector about a left click.
 void selectFace(bool leftHeld, bool rightHeld);
+
+// Hands a left click to the installed map picker; false without one.
+bool pickOnMap(ScreenPoint at);

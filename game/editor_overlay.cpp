@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "assets/font.h"
 #include "core/input.h"
 #include "core/resources.h"
@@ -12,6 +14,7 @@
 #include "game/play_commands.h"
 #include "game/play_state.h"
 #include "game/scene.h"
+#include "platform/platform.h"
 #include "world/editor.h"
 #include "world/world.h"
 
@@ -19,7 +22,11 @@ namespace {
 
 // The editor's refusals stay on the console this long.
 constexpr uint32_t consoleShowMs = 4000;
+// The mini-map in the 800 x 600 layer: a square of miniMapSquare per cell, miniMapPitch apart,
+// the first one's top-left corner at (miniMapLeft, miniMapTop).
 constexpr int miniMapCells = 32;
+constexpr float miniMapLeft = 470.0f, miniMapTop = 245.0f;
+constexpr float miniMapPitch = 10.0f, miniMapSquare = 5.0f;
 
 // The marker colour: bright, so it shows over any floor.
 constexpr float markerColour[3] = {1.0f, 1.0f, 0.0f};
@@ -144,10 +151,11 @@ void drawEditorMiniMap() {
       } else if (c.solid) {
         colour = {255, 0, 0};
       }
-      const float left = 470.0f + 10.0f * static_cast<float>(x);
-      const float top = 245.0f + 10.0f * static_cast<float>(z);
+      const float left = miniMapLeft + miniMapPitch * static_cast<float>(x);
+      const float top = miniMapTop + miniMapPitch * static_cast<float>(z);
+      const float side = miniMapSquare;
       const GLfloat square[4][2] = {
-          {left, top + 5.0f}, {left, top}, {left + 5.0f, top}, {left + 5.0f, top + 5.0f}};
+          {left, top + side}, {left, top}, {left + side, top}, {left + side, top + side}};
       for (const auto& corner : square) {
         corners[v][0] = corner[0];
         corners[v][1] = corner[1];
@@ -165,6 +173,31 @@ void drawEditorMiniMap() {
   glDisableClientState(GL_COLOR_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   glColor3fv(play.globalColour);
+}
+
+bool pickOnMiniMap(ScreenPoint at) {
+  if (!play.editorActive || play.menuActive) return false;
+  // Each square owns the pitch around it, so a click beside a square still finds it.
+  const float layerX = static_cast<float>(at.x) * 800.0f / 1024.0f;
+  const float layerY = static_cast<float>(at.y) * 600.0f / 768.0f;
+  const float margin = (miniMapPitch - miniMapSquare) / 2.0f;
+  const float column = std::floor((layerX - miniMapLeft + margin) / miniMapPitch);
+  const float row = std::floor((layerY - miniMapTop + margin) / miniMapPitch);
+  if (column < 0 || column >= miniMapCells || row < 0 || row >= miniMapCells) return false;
+  pickColumn(static_cast<int>(column), static_cast<int>(row));
+  return true;
+}
+
+// Shown again every frame, as the menu does: a file chooser hides it when it closes.
+void keepPointerOverOverlay() {
+  const int shown = play.editorActive && !play.menuActive ? 1 : 0;
+  // The menu and an open keypad keep the pointer they show.
+  if (shown) {
+    platform().showCursor(true);
+  } else if (input.mapPointer && !play.menuActive && input.keypadOpen != 1) {
+    platform().showCursor(false);
+  }
+  input.mapPointer = shown;
 }
 
 void drawEditorOverlay() {

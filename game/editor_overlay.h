@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "platform/platform.h"
+
 // Of a long typed code line, the console shows as many last characters as fit across the window
 // in the widest letters.
 constexpr std::size_t typedLineShown = 48;
@@ -15,3 +17,9 @@ void drawSelectionMarkers();
 void drawEditorMiniMap();
 // Screen text: the rows, the legend and the console lines.
 void drawEditorOverlay();
+// The window procedure's left click at a logical screen point: on a cell of the mini-map it picks
+// there and returns true; elsewhere, or while the overlay is off, false.
+bool pickOnMiniMap(ScreenPoint at);
+// Once a frame: the pointer shows while the overlay does, for clicks on the mini-map, and hides
+// again when it goes.
+void keepPointerOverOverlay();

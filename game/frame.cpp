@@ -205,6 +205,7 @@ void gameFrame() {
 
   begin2D();
   drawKeypad();
+  keepPointerOverOverlay();
   runMenu();
   drawEditorMiniMap();
   goldBonus();

@@ -7,6 +7,7 @@
 #include "core/shell.h"
 #include "game/actors.h"
 #include "game/fixtures.h"
+#include "game/hud_layout.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -24,27 +25,31 @@ constexpr Rgb progressColour = {0, 0, 0.5f};
 
 struct HudRow {
   Rgb colour;
-  int x, y;
+  TextPlace HudLayout::*place;
   const char* format;
   int (*value)();
 };
 
-// The rows in drawing order, at their positions in text coordinates.
+// The rows in drawing order.
 const HudRow rows[] = {
-    {lifeColour, 10, 10, "LIFE: %d  ", [] { return play.lives; }},
-    {lifeColour, 10, 40, "HEALTH: %d  ", [] { return static_cast<int>(mymd2.Hak); }},
-    {goldColour, 10, 70, "GOLD : %d", [] { return player.gold; }},
-    {progressColour, 700, 10, "Remaining Creatures : %d", [] { return world.remainingCreatures; }},
-    {progressColour, 700, 40, "Remaining Warp Gates : %d", [] { return world.remainingGates; }},
+    {lifeColour, &HudLayout::life, "LIFE: %d  ", [] { return play.lives; }},
+    {lifeColour, &HudLayout::health, "HEALTH: %d  ", [] { return static_cast<int>(mymd2.Hak); }},
+    {goldColour, &HudLayout::gold, "GOLD : %d", [] { return player.gold; }},
+    {progressColour, &HudLayout::creatures, "Remaining Creatures : %d",
+     [] { return world.remainingCreatures; }},
+    {progressColour, &HudLayout::gates, "Remaining Warp Gates : %d",
+     [] { return world.remainingGates; }},
 };
 
 }  // namespace
 
 void drawHud() {
   if (!play.hudVisible) return;
+  const HudLayout& layout = hudLayout();
   for (const HudRow& row : rows) {
     glColor3f(row.colour.r, row.colour.g, row.colour.b);
-    drawText(smallFont, row.x, row.y, row.format, row.value());
+    const TextPlace& at = layout.*row.place;
+    drawText(smallFont, at.x, at.y, row.format, row.value());
   }
   glColor3fv(play.globalColour);
 }
@@ -70,6 +75,7 @@ void drawPowerUpMessage() {
     return;
   }
   glColor3f(1, 0, 0);
-  drawText(largeFont, 100, 450, " %s", hud.powerUpMessage.c_str());
+  const TextPlace& at = hudLayout().powerUpMessage;
+  drawText(largeFont, at.x, at.y, " %s", hud.powerUpMessage.c_str());
   glColor3fv(play.globalColour);
 }

@@ -44,6 +44,13 @@ void scaleCurrent(int sign);
 // power-ups' cells and marks; false (nothing changed) when it would leave the map.
 bool moveBox(MoveAxis axis, int sign);
 
+// ---- Picking on the overlay's map (editor_pick.cpp) ----
+
+// A click on column (x, z) of the grid: the element of the current mode standing there becomes
+// the current one (clicks on one column take turns among several); in creature mode the
+// placement cursor moves there. Nothing changes where no such element stands.
+void pickColumn(int x, int z);
+
 // ---- Property lines (editor_properties.cpp) ----
 
 // How many lines the mode has.

@@ -10,6 +10,8 @@
 // Whether i indexes a table of `size` entries.
 inline bool validIndex(int32_t i, size_t size) { return i >= 0 && static_cast<size_t>(i) < size; }
 
+// The boxes in use: the first boxCount slots, no more than the table holds (editor_properties.cpp).
+size_t boxesInUse();
 // Whether the current box is one in use (editor_properties.cpp).
 bool haveBox();
 // The mover of the current box, or null (editor_properties.cpp).

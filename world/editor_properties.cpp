@@ -1,5 +1,6 @@
-// The property lines of the nine modes: their texts as the overlay shows them, S and W to pick a
-// line, D and A to change it. A line whose element does not exist changes and shows nothing.
+// The property lines of the nine modes, one table per mode: each line's text, the field it shows
+// and changes, its step and its bounds. The overlay's rows, S and W, and D and A all walk the same
+// tables. A line whose element does not exist changes and shows nothing.
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -12,8 +13,6 @@
 #include "world/elements.h"
 
 namespace {
-
-constexpr int lineCounts[editorModeCount] = {15, 16, 10, 10, 5, 2, 6, 7, 6};
 
 // Edits stop at the texture table's last slot, at the last power-up kind and at the map's
 // extent; counts and rates never go below 0.
@@ -42,74 +41,10 @@ void stepIndex(int32_t& current, size_t count, int sign) {
   current = (current + sign + n) % n;
 }
 
-// v + step when that stays at or above 0 (within rounding), else 0.
-float stepFloor0(float v, float step) {
-  const float next = v + step;
-  return next < floatSlack ? 0.0f : next;
-}
-int32_t stepFloor0(int32_t v, int32_t step) { return std::max(v + step, 0); }
-
-// ---- Creatures ----
-
-void changeCreature(int line, int sign) {
-  if (line >= 1 && line <= 3) {
-    // The placement cursor, moved as the keypad moves it.
-    moveCurrent(line == 1 ? MoveAxis::X : line == 2 ? MoveAxis::Level : MoveAxis::Z, sign);
-    return;
-  }
-  if (line == 0) {
-    stepIndex(world.currentCreature, world.creatures.size(), sign);
-    return;
-  }
-  if (!validIndex(world.currentCreature, world.creatures.size())) return;
-  Md2Model& c = world.creatures[world.currentCreature];
-  switch (line) {
-    case 10:
-      // Lowering stops at one step: at 0 health the creature would die under the editor.
-      if (sign > 0) {
-        c.maxHak += 10;
-        c.Hak += 10;
-      } else if (c.Hak > 10) {
-        c.Hak -= 10;
-      }
-      break;
-    case 11:
-      if (sign < 0 && (c.KosmaHizi < 0.1f - floatSlack || c.animFps <= 0.4f + floatSlack)) break;
-      c.KosmaHizi = stepFloor0(c.KosmaHizi, 0.1f * static_cast<float>(sign));
-      c.animFps += 0.4f * static_cast<float>(sign);
-      break;
-    case 12:
-      c.DonmeHizi = stepFloor0(c.DonmeHizi, sign);
-      break;
-    default:
-      break;
-  }
-}
-
-std::string creatureRow(int line) {
-  const Vector3& cursor = editorSettings.placeCursor;
-  switch (line) {
-    case 0: return format("Aktif Yaratik %d  ", world.currentCreature);
-    // The cursor has no lines of its own; shown here, it can be placed by its values.
-    case 1: return format("X: %f  ", cursor.x());
-    case 2: return format("Y: %f  ", cursor.y());
-    case 3: return format("Z: %f  ", cursor.z());
-    default: break;
-  }
-  if (!validIndex(world.currentCreature, world.creatures.size())) return "";
-  const Md2Model& c = world.creatures[world.currentCreature];
-  switch (line) {
-    case 10: return format("Yaratik Hak %d  ", c.Hak);
-    case 11: return format("Yaratik Kosma Hizi %f  ", c.KosmaHizi);
-    case 12: return format("Yaratik Donme Hizi %d  ", c.DonmeHizi);
-    default: return "";
-  }
-}
-
 // ---- Boxes ----
 
-void resize(Box& b, int line, int sign) {
-  const int axis = line - 4;  // 0 x, 1 y, 2 z
+// axis 0 x, 1 levels, 2 z.
+void resize(Box& b, int axis, int sign) {
   int32_t* sizes[3] = {&b.sizeX, &b.sizeLevels, &b.sizeZ};
   const int32_t origin[3] = {b.cellX, b.cellLevel, b.cellZ};
   const int32_t limit[3] = {mapSizeX, mapLevels, mapSizeZ};
@@ -227,259 +162,400 @@ void changeMoverDistance(Box& b, int sign) {
   rebuildSolid();
 }
 
-void changeBox(int line, int sign) {
-  if (line == 0) {
-    if (world.boxCount > 0) stepIndex(world.currentBox, std::min(world.boxCount, maxBoxes), sign);
+// ---- The line tables ----
+
+// Where a line's value lives: one int or one float of the current element, or nowhere when there
+// is no element to show it of (then the line shows and changes nothing).
+struct Field {
+  int32_t* i = nullptr;
+  float* f = nullptr;
+  Field() = default;
+  Field(int32_t* p) : i(p) {}
+  Field(float* p) : f(p) {}
+  explicit operator bool() const { return i != nullptr || f != nullptr; }
+};
+
+// How D and A keep a stepped value in bounds.
+enum class Bound {
+  None,
+  AtLeast,  // not below low; a float landing within rounding of low becomes low
+  Between,  // from low to high
+  Wrap,     // from low to high, past one end to the other
+  Entry,    // next / previous entry of the table `count` sizes, wrapping
+};
+
+struct PropertyLine;
+using Getter = Field (*)();
+// A line whose change does more than step its value (moves, grid marks, tables).
+using Rule = void (*)(const PropertyLine& line, Field value, int sign);
+// A row that names its value instead of printing it with the label.
+using Text = std::string (*)(const char* label, Field value);
+
+struct PropertyLine {
+  const char* label = nullptr;  // the row's printf format for the value; null: no text
+  Getter get = nullptr;         // null: a line with nothing on it
+  float step = 0;               // what D adds and A takes away
+  Bound bound = Bound::None;
+  float low = 0, high = 0;
+  size_t (*count)() = nullptr;  // Entry: the size of the element's table
+  Rule rule = nullptr;
+  Text text = nullptr;
+};
+
+PropertyLine blank() { return {}; }
+
+// Line 0 of most modes: which element is the current one.
+PropertyLine entry(const char* label, Getter get, size_t (*count)()) {
+  PropertyLine l;
+  l.label = label;
+  l.get = get;
+  l.bound = Bound::Entry;
+  l.count = count;
+  return l;
+}
+
+PropertyLine number(const char* label, Getter get, float step, Bound bound = Bound::None,
+                    float low = 0, float high = 0) {
+  PropertyLine l;
+  l.label = label;
+  l.get = get;
+  l.step = step;
+  l.bound = bound;
+  l.low = low;
+  l.high = high;
+  return l;
+}
+
+PropertyLine ruled(const char* label, Getter get, Rule rule) {
+  PropertyLine l;
+  l.label = label;
+  l.get = get;
+  l.rule = rule;
+  return l;
+}
+
+PropertyLine withText(PropertyLine l, Text text) {
+  l.text = text;
+  return l;
+}
+
+PropertyLine withRule(PropertyLine l, Rule rule) {
+  l.rule = rule;
+  return l;
+}
+
+void stepValue(const PropertyLine& l, Field v, int sign) {
+  if (l.bound == Bound::Entry) {
+    stepIndex(*v.i, l.count(), sign);
     return;
   }
-  if (line == 10) {
-    editorSettings.HareketYonu = (editorSettings.HareketYonu + sign + 3) % 3;
+  if (v.f) {
+    float next = *v.f + l.step * static_cast<float>(sign);
+    if (l.bound == Bound::AtLeast && next < l.low + floatSlack) next = l.low;
+    *v.f = next;
     return;
   }
-  if (!haveBox()) return;
-  Box& b = world.boxes[world.currentBox];
-  switch (line) {
-    case 1: moveBox(MoveAxis::X, sign); break;
-    case 2: moveBox(MoveAxis::Level, sign); break;
-    case 3: moveBox(MoveAxis::Z, sign); break;
-    case 4:
-    case 5:
-    case 6: resize(b, line, sign); break;
-    case 7:
-      if (sign > 0) toggleBlast(b);
-      break;
-    case 8: {
-      int32_t& face = b.faceTextures[std::clamp(b.BoxYon, 0, 5)];
-      face = std::clamp(face + sign, 0, lastTextureSlot);
+  const int32_t low = static_cast<int32_t>(l.low), high = static_cast<int32_t>(l.high);
+  int32_t next = *v.i + static_cast<int32_t>(l.step) * sign;
+  switch (l.bound) {
+    case Bound::AtLeast: next = std::max(next, low); break;
+    case Bound::Between: next = std::clamp(next, low, high); break;
+    case Bound::Wrap: {
+      const int32_t n = high - low + 1;
+      next = low + ((next - low) % n + n) % n;
       break;
     }
-    case 9:
-      b.powerUpKind = std::clamp(b.powerUpKind + sign, 0, lastPowerUpKind);
-      remakePowerUp(b);
-      break;
-    case 11: changeMoverDistance(b, sign); break;
-    case 12:
-      // The sign turns at each end of the travel; D and A change how fast, whichever way it goes.
-      if (BoxMover* m = currentBoxMover()) {
-        const float size = std::fabs(m->speed) + 0.2f * static_cast<float>(sign);
-        if (size > 0.2f - floatSlack) m->speed = std::copysign(size, m->speed);
-      }
-      break;
-    case 13: b.KutuDusebilir = sign > 0 ? 1 : 0; break;
-    case 14: b.AzalmaHizi = stepFloor0(b.AzalmaHizi, 0.1f * static_cast<float>(sign)); break;
-    case 15: b.BoxYon = sign > 0 ? (b.BoxYon + 1) % 6 : std::max(b.BoxYon - 1, 0); break;
     default: break;
   }
+  *v.i = next;
 }
 
-std::string boxRow(int line) {
-  static const char* const axes[3] = {"SAG", "\xDDLER\xDD", "YUKARI"};
-  if (line == 0) return format("Aktif Kutu %d  ", world.currentBox);
-  if (!haveBox()) return "";
-  const Box& b = world.boxes[world.currentBox];
-  switch (line) {
-    case 1: return format("X: %f  ", b.x);
-    case 2: return format("Y: %f  ", b.y);
-    case 3: return format("Z: %f  ", b.z);
-    case 4: return format("UzunX: %f  ", b.UzunX);
-    case 5: return format("UzunY: %f  ", b.UzunY);
-    case 6: return format("UzunZ: %f  ", b.UzunZ);
-    case 7: return format("Patlayabilir %d  ", b.Patlayabilir);
-    case 8: return format("AktifTextureID %d  ", b.faceTextures[std::clamp(b.BoxYon, 0, 5)]);
-    case 9: return powerUpText(b.powerUpKind);
-    case 10: return format("Hareket Y\xF6n\xFC : %s", axes[std::clamp(editorSettings.HareketYonu, 0, 2)]);
-    case 11: return format("Hareket Mesafe : %d", editorSettings.HareketMesafe);
-    case 12:
-      if (!validIndex(world.currentMover, world.boxMovers.size())) return "";
-      return format("Hareket Hiz : %f", world.boxMovers[world.currentMover].speed);
-    case 13: return format("KutuDusebilir : %d", b.KutuDusebilir);
-    case 14: return format("AzalmaHizi : %f", b.AzalmaHizi);
-    case 15: return format("Box Y\xF6n : %d", b.BoxYon);
-    default: return "";
-  }
+// ---- Getters: the current element's fields ----
+
+Box& currentBox() { return world.boxes[world.currentBox]; }
+
+template <auto member>
+Field ofBox() {
+  return haveBox() ? Field(&(currentBox().*member)) : Field();
 }
 
-// ---- Towers, objects, puzzles, lasers, doors ----
-
-void changeTower(int line, int sign) {
-  if (line == 0) {
-    stepIndex(world.currentTower, std::min(world.towers.size(), world.towerParams.size()), sign);
-    return;
-  }
-  if (!validIndex(world.currentTower, std::min(world.towers.size(), world.towerParams.size()))) {
-    return;
-  }
-  TowerParams& p = world.towerParams[world.currentTower];
-  const float f = static_cast<float>(sign);
-  switch (line) {
-    case 1: p.Mesafe = stepFloor0(p.Mesafe, 8.0f * f); break;
-    case 2: p.Hasar = stepFloor0(p.Hasar, 4 * sign); break;
-    case 3: p.Hiz = stepFloor0(p.Hiz, 0.4f * f); break;
-    case 4: p.Frekans = stepFloor0(p.Frekans, 40 * sign); break;
-    default: break;
-  }
+// The texture index of the face "Box Yön" names.
+Field boxFace() {
+  return haveBox() ? Field(&currentBox().faceTextures[std::clamp(currentBox().BoxYon, 0, 5)])
+                   : Field();
 }
 
-std::string towerRow(int line) {
-  if (line == 0) return format("Aktif Kule %d  ", world.currentTower);
-  if (!validIndex(world.currentTower, std::min(world.towers.size(), world.towerParams.size()))) {
-    return "";
-  }
-  const TowerParams& p = world.towerParams[world.currentTower];
-  switch (line) {
-    case 1: return format("Mesafe %f  ", p.Mesafe);
-    case 2: return format("Hasar %d  ", p.Hasar);
-    case 3: return format("Hiz %f  ", p.Hiz);
-    case 4: return format("Frekans  %d", p.Frekans);
-    default: return "";
-  }
+Field moverSpeed() {
+  BoxMover* m = haveBox() ? currentBoxMover() : nullptr;
+  return m ? Field(&m->speed) : Field();
 }
 
-void changeObject(int line, int sign) {
-  if (line == 0) {
-    stepIndex(editorSettings.objectFileChoice, static_cast<size_t>(objectFiles()), sign);
-    return;
-  }
-  if (line == 1) {
-    stepIndex(world.currentObject, world.mapObjects.size(), sign);
-    return;
-  }
-  const int o = world.currentObject;
-  if (!validIndex(o, world.mapObjects.size())) return;
-  ObjectDef& object = world.mapObjects[o];
-  if (line == 2) {
-    if (sign > 0) {
-      world.objectBlok[o] = 1;
-      markObjectCross(o, CrossMarks::Solid);
-      if (isWarpGate(object)) markObjectCross(o, CrossMarks::Gate);
-    } else {
-      world.objectBlok[o] = 0;
-    }
-    return;
-  }
-  int* extents[3] = {&object.carpismaX, &object.carpismaY, &object.carpismaZ};
-  if (line < 3 || line > 5) return;
-  int& extent = *extents[line - 3];
-  if (sign > 0) {
-    // Past the grid's longest side a cross marks nothing more.
-    extent = std::min(extent + 1, gridX);
-  } else {
-    world.objectBlok[o] = 0;
-    extent = std::max(extent - 1, 0);
-  }
+Field moverDistance() { return haveBox() ? Field(&editorSettings.HareketMesafe) : Field(); }
+
+template <auto member>
+Field ofCreature() {
+  if (!validIndex(world.currentCreature, world.creatures.size())) return {};
+  return &(world.creatures[world.currentCreature].*member);
 }
 
-std::string objectRow(int line) {
-  if (line == 0) {
-    const int f = editorSettings.objectFileChoice;
-    return f >= 0 && f < objectFiles() ? format("Obje isim %s  ", res.objectFileTable[f].c_str())
-                                       : "";
-  }
-  if (line == 1) return format("Aktif Obje %d  ", world.currentObject);
-  const int o = world.currentObject;
-  if (!validIndex(o, world.mapObjects.size())) return "";
-  const ObjectDef& object = world.mapObjects[o];
-  switch (line) {
-    case 2: return format("Blok : %d  ", world.objectBlok[o]);
-    case 3: return format("carpisma X %d  ", object.carpismaX);
-    case 4: return format("carpisma Y %d  ", object.carpismaY);
-    case 5: return format("carpisma Z %d  ", object.carpismaZ);
-    default: return "";
-  }
+// The cursor has no lines of its own; shown on the creature lines, it can be placed by its values.
+template <int axis>
+Field cursor() {
+  return &editorSettings.placeCursor.XYZ[axis];
 }
 
-void changePuzzle(int line, int sign) {
-  if (line == 0) {
-    stepIndex(world.currentPuzzle, world.puzzles.size(), sign);
-  } else if (line == 1 && validIndex(world.currentPuzzle, world.puzzles.size())) {
-    int32_t& yon = world.puzzles[world.currentPuzzle].Yon;
-    yon = ((yon + sign) % 3 + 3) % 3;
-  }
+size_t towerCount() { return std::min(world.towers.size(), world.towerParams.size()); }
+
+template <auto member>
+Field ofTower() {
+  if (!validIndex(world.currentTower, towerCount())) return {};
+  return &(world.towerParams[world.currentTower].*member);
 }
 
-std::string puzzleRow(int line) {
-  if (line == 0) return format("Aktif puzzle %d  ", world.currentPuzzle);
-  if (line != 1 || !validIndex(world.currentPuzzle, world.puzzles.size())) return "";
-  return format("Yon %d  ", world.puzzles[world.currentPuzzle].Yon);
+template <auto member>
+Field ofObject() {
+  if (!validIndex(world.currentObject, world.mapObjects.size())) return {};
+  return &(world.mapObjects[world.currentObject].*member);
 }
 
-float* laserCoordinate(Laser& l, int line) {
-  Vector3& point = line <= 3 ? l.Point1 : l.Point2;
-  return &point.XYZ[(line - 1) % 3];
+Field objectBlok() {
+  if (!validIndex(world.currentObject, world.mapObjects.size())) return {};
+  return &world.objectBlok[world.currentObject];
 }
 
-void changeLaser(int line, int sign) {
-  if (line == 0) {
-    stepIndex(world.currentLaser, world.lasers.size(), sign);
-  } else if (line <= 6 && validIndex(world.currentLaser, world.lasers.size())) {
-    *laserCoordinate(world.lasers[world.currentLaser], line) += 5.0f * static_cast<float>(sign);
-  }
+template <int point, int axis>
+Field laserPoint() {
+  if (!validIndex(world.currentLaser, world.lasers.size())) return {};
+  Laser& l = world.lasers[world.currentLaser];
+  return &(point == 1 ? l.Point1 : l.Point2).XYZ[axis];
 }
 
-std::string laserRow(int line) {
-  static const char* const texts[7] = {"",
-                                       "Point1 X %f  ", "Point1 Y %f  ", "Point1 Z %f  ",
-                                       "Point2 X %f  ", "Point2 Y %f  ", "Point2 Z %f  "};
-  if (line == 0) return format("Aktif Lazer %d  ", world.currentLaser);
-  if (line > 6 || !validIndex(world.currentLaser, world.lasers.size())) return "";
-  Laser l = world.lasers[world.currentLaser];
-  return format(texts[line], static_cast<double>(*laserCoordinate(l, line)));
+bool haveDoor() {
+  return validIndex(world.currentDoor, std::min<size_t>(world.doors.size(), maxDoors));
 }
 
-void changeDoor(int line, int sign) {
-  if (line == 0) {
-    stepIndex(world.currentDoor, world.doors.size(), sign);
-    return;
-  }
-  const int d = world.currentDoor;
-  if (!validIndex(d, std::min<size_t>(world.doors.size(), maxDoors))) return;
-  Md2Model& door = world.doors[d];
-  switch (line) {
-    case 1:
-      world.doorBlok[d] = 1 - world.doorBlok[d];
-      if (sign > 0) markDoorCross(d);
-      break;
-    case 2: door.carpismaX = stepFloor0(door.carpismaX, sign); break;
-    case 3: door.carpismaY = stepFloor0(door.carpismaY, sign); break;
-    case 4: door.carpismaZ = stepFloor0(door.carpismaZ, sign); break;
-    case 5:
-      if (validIndex(d, world.doorCodes.size())) {
-        world.doorCodes[d] = stepFloor0(world.doorCodes[d], sign);
-      }
-      break;
-    default: break;
-  }
+template <auto member>
+Field ofDoor() {
+  return haveDoor() ? Field(&(world.doors[world.currentDoor].*member)) : Field();
 }
 
-std::string doorRow(int line) {
-  if (line == 0) return format("Aktif Kapi %d  ", world.currentDoor);
-  const int d = world.currentDoor;
-  if (!validIndex(d, std::min<size_t>(world.doors.size(), maxDoors))) return "";
-  const Md2Model& door = world.doors[d];
-  switch (line) {
-    case 1: return format("Blok : %d  ", world.doorBlok[d]);
-    case 2: return format("carpisma X %d  ", door.carpismaX);
-    case 3: return format("carpisma Y %d  ", door.carpismaY);
-    case 4: return format("carpisma Z %d  ", door.carpismaZ);
-    case 5:
-      return validIndex(d, world.doorCodes.size()) ? format("Sifre %d  ", world.doorCodes[d]) : "";
-    default: return "";
-  }
+Field doorBlok() { return haveDoor() ? Field(&world.doorBlok[world.currentDoor]) : Field(); }
+
+Field doorCode() {
+  if (!haveDoor() || !validIndex(world.currentDoor, world.doorCodes.size())) return {};
+  return &world.doorCodes[world.currentDoor];
 }
+
+// ---- The tables ----
+
+template <MoveAxis axis>
+void moveCursor(const PropertyLine&, Field, int sign) {
+  moveCurrent(axis, sign);  // as the keypad moves it
+}
+
+const PropertyLine creatureLines[] = {
+    entry("Aktif Yaratik %d  ", [] { return Field(&world.currentCreature); },
+          [] { return world.creatures.size(); }),
+    ruled("X: %f  ", cursor<0>, moveCursor<MoveAxis::X>),
+    ruled("Y: %f  ", cursor<1>, moveCursor<MoveAxis::Level>),
+    ruled("Z: %f  ", cursor<2>, moveCursor<MoveAxis::Z>),
+    blank(), blank(), blank(), blank(), blank(), blank(),
+    // Lowering stops at one step: at 0 health the creature would die under the editor.
+    ruled("Yaratik Hak %d  ", ofCreature<&Md2Model::Hak>,
+          [](const PropertyLine&, Field hak, int sign) {
+            if (sign > 0) {
+              world.creatures[world.currentCreature].maxHak += 10;
+              *hak.i += 10;
+            } else if (*hak.i > 10) {
+              *hak.i -= 10;
+            }
+          }),
+    // The animation speeds up and slows down with the run; it never stops.
+    ruled("Yaratik Kosma Hizi %f  ", ofCreature<&Md2Model::KosmaHizi>,
+          [](const PropertyLine&, Field speed, int sign) {
+            Md2Model& c = world.creatures[world.currentCreature];
+            const bool stopped = *speed.f < 0.1f - floatSlack || c.animFps <= 0.4f + floatSlack;
+            if (sign < 0 && stopped) return;
+            const float next = *speed.f + 0.1f * static_cast<float>(sign);
+            *speed.f = next < floatSlack ? 0.0f : next;
+            c.animFps += 0.4f * static_cast<float>(sign);
+          }),
+    number("Yaratik Donme Hizi %d  ", ofCreature<&Md2Model::DonmeHizi>, 1, Bound::AtLeast),
+    blank(), blank(),
+};
+
+template <MoveAxis axis>
+void moveTheBox(const PropertyLine&, Field, int sign) {
+  moveBox(axis, sign);
+}
+
+template <int axis>
+void resizeTheBox(const PropertyLine&, Field, int sign) {
+  resize(currentBox(), axis, sign);
+}
+
+const PropertyLine boxLines[] = {
+    entry("Aktif Kutu %d  ", [] { return Field(&world.currentBox); }, boxesInUse),
+    ruled("X: %f  ", ofBox<&Box::x>, moveTheBox<MoveAxis::X>),
+    ruled("Y: %f  ", ofBox<&Box::y>, moveTheBox<MoveAxis::Level>),
+    ruled("Z: %f  ", ofBox<&Box::z>, moveTheBox<MoveAxis::Z>),
+    ruled("UzunX: %f  ", ofBox<&Box::UzunX>, resizeTheBox<0>),
+    ruled("UzunY: %f  ", ofBox<&Box::UzunY>, resizeTheBox<1>),
+    ruled("UzunZ: %f  ", ofBox<&Box::UzunZ>, resizeTheBox<2>),
+    ruled("Patlayabilir %d  ", ofBox<&Box::Patlayabilir>,
+          [](const PropertyLine&, Field, int sign) {
+            if (sign > 0) toggleBlast(currentBox());
+          }),
+    number("AktifTextureID %d  ", boxFace, 1, Bound::Between, 0, lastTextureSlot),
+    withText(withRule(number(nullptr, ofBox<&Box::powerUpKind>, 1, Bound::Between, 0,
+                             lastPowerUpKind),
+                      [](const PropertyLine& l, Field kind, int sign) {
+                        stepValue(l, kind, sign);
+                        remakePowerUp(currentBox());
+                      }),
+             [](const char*, Field kind) { return std::string(powerUpText(*kind.i)); }),
+    // The axis of the next mover is the editor's, shown while there is a box to move.
+    withText(number("Hareket Y\xF6n\xFC : %s", [] { return Field(&editorSettings.HareketYonu); }, 1,
+                    Bound::Wrap, 0, 2),
+             [](const char* label, Field axis) {
+               static const char* const axes[3] = {"SAG", "\xDDLER\xDD", "YUKARI"};
+               return haveBox() ? format(label, axes[std::clamp(*axis.i, 0, 2)]) : std::string();
+             }),
+    ruled("Hareket Mesafe : %d", moverDistance,
+          [](const PropertyLine&, Field, int sign) { changeMoverDistance(currentBox(), sign); }),
+    // The sign turns at each end of the travel; D and A change how fast, whichever way it goes.
+    ruled("Hareket Hiz : %f", moverSpeed,
+          [](const PropertyLine&, Field speed, int sign) {
+            const float size = std::fabs(*speed.f) + 0.2f * static_cast<float>(sign);
+            if (size > 0.2f - floatSlack) *speed.f = std::copysign(size, *speed.f);
+          }),
+    ruled("KutuDusebilir : %d", ofBox<&Box::KutuDusebilir>,
+          [](const PropertyLine&, Field falls, int sign) { *falls.i = sign > 0 ? 1 : 0; }),
+    number("AzalmaHizi : %f", ofBox<&Box::AzalmaHizi>, 0.1f, Bound::AtLeast),
+    ruled("Box Y\xF6n : %d", ofBox<&Box::BoxYon>,
+          [](const PropertyLine&, Field face, int sign) {
+            *face.i = sign > 0 ? (*face.i + 1) % 6 : std::max(*face.i - 1, 0);
+          }),
+};
 
 // Spikes and gold have one line each: the current piece.
-void changeSpikeOrGold(int line, int sign) {
-  if (line != 0) return;
-  if (inMode(EditorMode::Spike)) {
-    stepIndex(world.currentSpike, world.spikes.size(), sign);
+const PropertyLine spikeLines[] = {
+    entry("Aktif Diken %d  ", [] { return Field(&world.currentSpike); },
+          [] { return world.spikes.size(); }),
+    blank(), blank(), blank(), blank(), blank(), blank(), blank(), blank(), blank(),
+};
+
+const PropertyLine goldLines[] = {
+    entry("Aktif Altin %d  ", [] { return Field(&world.currentGold); },
+          [] { return world.golds.size(); }),
+    blank(), blank(), blank(), blank(), blank(), blank(), blank(), blank(), blank(),
+};
+
+const PropertyLine towerLines[] = {
+    entry("Aktif Kule %d  ", [] { return Field(&world.currentTower); }, towerCount),
+    number("Mesafe %f  ", ofTower<&TowerParams::Mesafe>, 8.0f, Bound::AtLeast),
+    number("Hasar %d  ", ofTower<&TowerParams::Hasar>, 4, Bound::AtLeast),
+    number("Hiz %f  ", ofTower<&TowerParams::Hiz>, 0.4f, Bound::AtLeast),
+    number("Frekans  %d", ofTower<&TowerParams::Frekans>, 40, Bound::AtLeast),
+};
+
+const PropertyLine puzzleLines[] = {
+    entry("Aktif puzzle %d  ", [] { return Field(&world.currentPuzzle); },
+          [] { return world.puzzles.size(); }),
+    number("Yon %d  ",
+           [] {
+             return validIndex(world.currentPuzzle, world.puzzles.size())
+                        ? Field(&world.puzzles[world.currentPuzzle].Yon)
+                        : Field();
+           },
+           1, Bound::Wrap, 0, 2),
+};
+
+// D lengthens one arm of the cross (past the grid's longest side it marks nothing more); A
+// shortens it and leaves the object unblocking.
+void extent(const PropertyLine&, Field length, int sign) {
+  if (sign > 0) {
+    *length.i = std::min(*length.i + 1, gridX);
   } else {
-    stepIndex(world.currentGold, world.golds.size(), sign);
+    world.objectBlok[world.currentObject] = 0;
+    *length.i = std::max(*length.i - 1, 0);
   }
+}
+
+const PropertyLine objectLines[] = {
+    withText(entry("Obje isim %s  ", [] { return Field(&editorSettings.objectFileChoice); },
+                   [] { return static_cast<size_t>(objectFiles()); }),
+             [](const char* label, Field choice) {
+               const int f = *choice.i;
+               return f >= 0 && f < objectFiles() ? format(label, res.objectFileTable[f].c_str())
+                                                  : std::string();
+             }),
+    entry("Aktif Obje %d  ", [] { return Field(&world.currentObject); },
+          [] { return world.mapObjects.size(); }),
+    ruled("Blok : %d  ", objectBlok,
+          [](const PropertyLine&, Field blok, int sign) {
+            const int o = world.currentObject;
+            *blok.i = sign > 0 ? 1 : 0;
+            if (sign < 0) return;
+            markObjectCross(o, CrossMarks::Solid);
+            if (isWarpGate(world.mapObjects[o])) markObjectCross(o, CrossMarks::Gate);
+          }),
+    ruled("carpisma X %d  ", ofObject<&ObjectDef::carpismaX>, extent),
+    ruled("carpisma Y %d  ", ofObject<&ObjectDef::carpismaY>, extent),
+    ruled("carpisma Z %d  ", ofObject<&ObjectDef::carpismaZ>, extent),
+};
+
+const PropertyLine laserLines[] = {
+    entry("Aktif Lazer %d  ", [] { return Field(&world.currentLaser); },
+          [] { return world.lasers.size(); }),
+    number("Point1 X %f  ", laserPoint<1, 0>, 5.0f),
+    number("Point1 Y %f  ", laserPoint<1, 1>, 5.0f),
+    number("Point1 Z %f  ", laserPoint<1, 2>, 5.0f),
+    number("Point2 X %f  ", laserPoint<2, 0>, 5.0f),
+    number("Point2 Y %f  ", laserPoint<2, 1>, 5.0f),
+    number("Point2 Z %f  ", laserPoint<2, 2>, 5.0f),
+};
+
+const PropertyLine doorLines[] = {
+    entry("Aktif Kapi %d  ", [] { return Field(&world.currentDoor); },
+          [] { return world.doors.size(); }),
+    // Either key flips it; only D marks the cross again.
+    ruled("Blok : %d  ", doorBlok,
+          [](const PropertyLine&, Field blok, int sign) {
+            *blok.i = 1 - *blok.i;
+            if (sign > 0) markDoorCross(world.currentDoor);
+          }),
+    number("carpisma X %d  ", ofDoor<&Md2Model::carpismaX>, 1, Bound::AtLeast),
+    number("carpisma Y %d  ", ofDoor<&Md2Model::carpismaY>, 1, Bound::AtLeast),
+    number("carpisma Z %d  ", ofDoor<&Md2Model::carpismaZ>, 1, Bound::AtLeast),
+    number("Sifre %d  ", doorCode, 1, Bound::AtLeast),
+};
+
+struct ModeLines {
+  const PropertyLine* lines;
+  int count;
+};
+
+template <size_t n>
+constexpr ModeLines of(const PropertyLine (&lines)[n]) {
+  return {lines, static_cast<int>(n)};
+}
+
+// In the order of EditorMode.
+const ModeLines modeLines[editorModeCount] = {
+    of(creatureLines), of(boxLines),    of(spikeLines),  of(goldLines), of(towerLines),
+    of(puzzleLines),   of(objectLines), of(laserLines),  of(doorLines),
+};
+
+// The highlighted line of the current mode, or null when the highlight lies past its lines.
+const PropertyLine* lineOfMode(int line) {
+  const ModeLines& m = modeLines[static_cast<int>(editorSettings.mode)];
+  return line >= 0 && line < m.count ? &m.lines[line] : nullptr;
 }
 
 }  // namespace
 
-int propertyLineCount(EditorMode mode) { return lineCounts[static_cast<int>(mode)]; }
+int propertyLineCount(EditorMode mode) { return modeLines[static_cast<int>(mode)].count; }
 
 void nextLine() {
   int32_t& line = editorSettings.selectedProperty;
@@ -495,34 +571,24 @@ void previousLine() {
 }
 
 void changeProperty(int sign) {
-  const int line = editorSettings.selectedProperty;
-  switch (editorSettings.mode) {
-    case EditorMode::Creature: changeCreature(line, sign); break;
-    case EditorMode::Box: changeBox(line, sign); break;
-    case EditorMode::Spike:
-    case EditorMode::Gold: changeSpikeOrGold(line, sign); break;
-    case EditorMode::Tower: changeTower(line, sign); break;
-    case EditorMode::Puzzle: changePuzzle(line, sign); break;
-    case EditorMode::Object: changeObject(line, sign); break;
-    case EditorMode::Laser: changeLaser(line, sign); break;
-    case EditorMode::Door: changeDoor(line, sign); break;
+  const PropertyLine* l = lineOfMode(editorSettings.selectedProperty);
+  const Field value = l && l->get ? l->get() : Field();
+  if (value) {
+    if (l->rule) {
+      l->rule(*l, value, sign);
+    } else {
+      stepValue(*l, value, sign);
+    }
   }
   if (haveBox()) computeCorners(world.boxes[world.currentBox]);
 }
 
 std::string propertyRowText(int line) {
-  switch (editorSettings.mode) {
-    case EditorMode::Creature: return creatureRow(line);
-    case EditorMode::Box: return boxRow(line);
-    case EditorMode::Spike: return line == 0 ? format("Aktif Diken %d  ", world.currentSpike) : "";
-    case EditorMode::Gold: return line == 0 ? format("Aktif Altin %d  ", world.currentGold) : "";
-    case EditorMode::Tower: return towerRow(line);
-    case EditorMode::Puzzle: return puzzleRow(line);
-    case EditorMode::Object: return objectRow(line);
-    case EditorMode::Laser: return laserRow(line);
-    case EditorMode::Door: return doorRow(line);
-  }
-  return "";
+  const PropertyLine* l = lineOfMode(line);
+  const Field value = l && l->get ? l->get() : Field();
+  if (!value) return "";
+  if (l->text) return l->text(l->label, value);
+  return value.f ? format(l->label, static_cast<double>(*value.f)) : format(l->label, *value.i);
 }
 
 const char* powerUpText(int kind) {
@@ -564,10 +630,11 @@ const char* powerUpText(int kind) {
   return kind >= 0 && kind <= 32 ? texts[kind] : "";
 }
 
-bool haveBox() {
-  return world.boxCount > 0 && world.currentBox >= 0 &&
-         world.currentBox < std::min(world.boxCount, maxBoxes);
+size_t boxesInUse() {
+  return world.boxCount > 0 ? static_cast<size_t>(std::min(world.boxCount, maxBoxes)) : 0;
 }
+
+bool haveBox() { return validIndex(world.currentBox, boxesInUse()); }
 
 BoxMover* currentBoxMover() {
   for (BoxMover& m : world.boxMovers) {
