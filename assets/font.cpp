@@ -192,6 +192,13 @@ void BitmapFont::releaseFont() {
   images.reset();
 }
 
+int textWidth(const BitmapFont& font, const std::string& text) {
+  if (!font.images) return 0;
+  int width = 0;
+  for (unsigned char c : text) width += font.images->glyphs[c].advance;
+  return width;
+}
+
 std::string lineEnd(const std::string& line, std::size_t keep) {
   return line.size() > keep ? "..." + line.substr(line.size() - keep) : line;
 }

@@ -39,6 +39,9 @@ extern BitmapFont largeFont;
 void drawText(const BitmapFont& font, int x, int y, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 
+// How far the pen moves over `text`: its width in pixels, for centring (0 before the font is made).
+int textWidth(const BitmapFont& font, const std::string& text);
+
 // A typed line that may grow without end shows its end, where the typing happens: "..." and its
 // last `keep` characters once it is longer than that.
 std::string lineEnd(const std::string& line, std::size_t keep);

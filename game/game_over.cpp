@@ -13,13 +13,12 @@
 
 namespace {
 
-// Why the game was lost, and where its line starts so that it stands centred under the notice.
+// Why the game was lost.
 struct Reason {
   const char* text;
-  int x;
 };
-constexpr Reason kNoLives = {"no lives left", 438};
-constexpr Reason kNoHealth = {"health below 0", 420};
+constexpr Reason kNoLives = {"no lives left"};
+constexpr Reason kNoHealth = {"health below 0"};
 
 // Set at the loss; the picture is read at the end of that frame.
 struct LastFrame {
@@ -89,14 +88,18 @@ void drawBand() {
   glMatrixMode(GL_MODELVIEW);
 }
 
+void drawCentred(const BitmapFont& font, int y, const char* text) {
+  drawText(font, 512 - textWidth(font, text) / 2, y, "%s", text);
+}
+
 // The text adds its light to the black band under it.
 void drawNoticeText() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   glColor3f(1.0f, 0.25f, 0.1f);
-  drawText(largeFont, 369, 318, "GAME OVER");
+  drawCentred(largeFont, 318, "GAME OVER");
   glColor3f(1.0f, 0.85f, 0.35f);
-  drawText(smallFont, lastFrame.reason.x, 347, "%s", lastFrame.reason.text);
+  drawCentred(smallFont, 347, lastFrame.reason.text);
 }
 
 void drawNotice(bool withPicture) {
