@@ -8,8 +8,9 @@
 #include "assets/md2_model.h"
 #include "world/world.h"
 
-// Startup: the editor's key groups installed in the window procedure. New boxes, objects,
-// lasers and doors go beside `player`; F11 flips `editorActive`. Both live for the whole run.
+// Startup: the editor's key groups installed in the window procedure, with an empty undo
+// history. New boxes, objects, lasers and doors go beside `player`; F11 flips `editorActive`.
+// Both live for the whole run.
 void startEditorCommands(const Md2Model& player, int& editorActive);
 
 // ---- Modes (editor_modes.cpp) ----
@@ -43,6 +44,14 @@ void scaleCurrent(int sign);
 // The current box moved one cell, with its grid marks, its explodable mark and its hidden
 // power-ups' cells and marks; false (nothing changed) when it would leave the map.
 bool moveBox(MoveAxis axis, int sign);
+
+// ---- Removal (editor_delete.cpp) ----
+
+// DELETE: the current element of the current mode leaves its table with what belongs to it (a
+// box's blast, hidden power-ups and movers; the boss's rider; a door's code panel and the panel's
+// door); every index past it moves down one, the grid is rebuilt, and the current index goes to
+// the previous element or none. The console line and stderr say what went.
+void deleteCurrent();
 
 // ---- Property lines (editor_properties.cpp) ----
 
