@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "world/editor_history.h"
 #include "world/map_load.h"
 
 PathPrompt pathPrompt;
@@ -43,7 +44,7 @@ std::string withMapExtension(const std::string& path) {
 // it again, whatever the outcome.
 void finish(bool save, const std::string& path) {
   if (save) {
-    saveMap(withMapExtension(path));
+    if (saveMap(withMapExtension(path))) markEditsSaved();
     platform().showCursor(false);
   } else {
     loadMap(path);
@@ -73,7 +74,7 @@ void runMapKey(bool save) {
 
 KeyResult mapFileKey(int key) {
   if (key == vk::function(1)) {
-    runMapKey(false);
+    if (mayLoadOverEdits()) runMapKey(false);
   } else if (key == vk::function(2)) {
     runMapKey(true);
   }
