@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "game/actors.h"
 #include "game/play_state.h"
 #include "platform/keys.h"
 #include "world/editor.h"
@@ -23,16 +24,22 @@ using Bytes = std::vector<unsigned char>;
 
 Bytes mapBytes() { return serializeMap(mapFromWorld()); }
 
+// The map without its first field, the player's start: undo leaves the player where it stands.
+Bytes levelBytes() {
+  const Bytes all = mapBytes();
+  return Bytes(all.begin() + 12, all.end());
+}
+
 // ---- Undo and redo ----
 
 // One change of each kind, in order: the map after each.
 TEST_F(EditorTest, UndoingEveryChangeGivesTheMapBeforeAndRedoingGivesTheMapAfter) {
   listObjects({"panel.txt"});
-  std::vector<Bytes> after = {mapBytes()};
+  std::vector<Bytes> after = {levelBytes()};
   const auto edit = [&](int mode, int k, int times = 1) {
     if (mode) this->mode(mode);
     key(k, times);
-    after.push_back(mapBytes());
+    after.push_back(levelBytes());
   };
   for (int x : {4, 6, 8}) {
     placePlayer(x - 1, 0, 5);
@@ -59,17 +66,19 @@ TEST_F(EditorTest, UndoingEveryChangeGivesTheMapBeforeAndRedoingGivesTheMapAfter
   ASSERT_EQ(undoSteps(), steps);
   EXPECT_TRUE(hasUnsavedEdits());
 
+  const Vector3 standing = mymd2.position;
   for (size_t i = after.size() - 1; i > 0; --i) {
     const size_t times = i == 6 ? 3 : 1;  // the three power-up steps
     for (size_t t = 0; t < times; ++t) ASSERT_TRUE(undoEdit());
-    EXPECT_EQ(mapBytes(), after[i - 1]) << "undo back to change " << i - 1;
+    EXPECT_EQ(levelBytes(), after[i - 1]) << "undo back to change " << i - 1;
   }
   EXPECT_FALSE(undoEdit());
-  EXPECT_EQ(mapBytes(), after.front());
+  EXPECT_EQ(levelBytes(), after.front());
+  EXPECT_FLOAT_EQ(mymd2.position.x(), standing.x());
 
   while (redoEdit()) {
   }
-  EXPECT_EQ(mapBytes(), after.back());
+  EXPECT_EQ(levelBytes(), after.back());
   EXPECT_EQ(redoSteps(), 0u);
 }
 
@@ -231,10 +240,10 @@ TEST_F(RecoveryTest, ALossWithUnsavedEditsWritesAMapThatLoadsBackTheSame) {
   addBox(4, 0, 5);
   mode(7);
   key(vk::Insert);
-  const Bytes edited = mapBytes();
   play.lives = 0;
   frame();
   ASSERT_TRUE(shell.quitPosted);
+  const Bytes edited = mapBytes();  // as the last frame left it
   const std::string path = saveRecoveryMap();
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.rfind(folder() + "/recovery-", 0), 0u) << path;

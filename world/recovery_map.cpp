@@ -36,21 +36,23 @@ std::vector<std::string> recoveryMaps(const std::string& folder) {
   return found;
 }
 
-// recovery-YYYYMMDD-HHMMSS-NN.las, the first free sequence number of that second.
+// recovery-YYYYMMDD-HHMMSS-NN.las, NN one past the last of that second (a pruned name is never
+// used again, so the newest always sorts last).
 std::string newName(const std::string& folder) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  for (int n = 0; n < 100; ++n) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s%s-%02d%s", prefix, stamp, n, extension);
-    const std::string path = folder + "/" + name;
-    std::error_code error;
-    if (!fs::exists(path, error)) return path;
+  const std::string start = folder + "/" + prefix + stamp + "-";
+  int next = 0;
+  for (const std::string& path : recoveryMaps(folder)) {
+    if (path.rfind(start, 0) == 0) next = std::max(next, std::atoi(path.c_str() + start.size()) + 1);
   }
-  return {};
+  if (next > 99) return {};
+  char name[16];
+  std::snprintf(name, sizeof name, "%02d", next);
+  return start + name + extension;
 }
 
 }  // namespace
