@@ -74,7 +74,8 @@ int destroyRenderWindow(RenderWindow& window) {
   return 1;
 }
 
-// An answered question lets the key go: held on, it would ask again every frame.
+// A held Escape quits, asking first when edits are unsaved. No lets the key go: still held, it
+// would ask again every frame.
 void frameTick(uint32_t elapsedMs) {
   if (!shell.keyState || shell.keyState[vk::Escape] != 1 || !shell.mainWindow) return;
   if (mayQuitOverEdits()) {
