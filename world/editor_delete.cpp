@@ -35,7 +35,9 @@ void forEveryCell(F visit) {
   }
 }
 
-std::string numbered(const char* name, int i) { return std::string(name) + " " + std::to_string(i); }
+std::string numbered(const char* name, int i) {
+  return std::string(name) + " " + std::to_string(i);
+}
 
 // ---- Boxes ----
 

@@ -81,9 +81,9 @@ bool hasUnsavedEdits() { return unsavedEdits; }
 void markEditsSaved() { unsavedEdits = false; }
 
 bool mayQuitOverEdits() {
-  if (!askAboutEdits("Kaydedilmemi\xFE de\xF0i\xFEiklikler var. Kaydetmeden \xE7\xFDk\xFDls\xFDn m\xFD ?")) {
-    return false;
-  }
+  const char* question =
+      "Kaydedilmemi\xFE de\xF0i\xFEiklikler var. Kaydetmeden \xE7\xFDk\xFDls\xFDn m\xFD ?";
+  if (!askAboutEdits(question)) return false;
   unsavedEdits = false;
   return true;
 }

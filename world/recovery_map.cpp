@@ -47,7 +47,8 @@ std::string newName(const std::string& folder) {
   const std::string start = folder + "/" + prefix + stamp + "-";
   int next = 0;
   for (const std::string& path : recoveryMaps(folder)) {
-    if (path.rfind(start, 0) == 0) next = std::max(next, std::atoi(path.c_str() + start.size()) + 1);
+    if (path.rfind(start, 0) != 0) continue;
+    next = std::max(next, std::atoi(path.c_str() + start.size()) + 1);
   }
   if (next > 99) return {};
   char name[16];
