@@ -18,6 +18,7 @@
 #include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "platform/sdl_platform.h"
+#include "world/recovery_map.h"
 
 void runFrame(RenderWindow& window) {
   const uint32_t t = platform().milliseconds();
@@ -121,7 +122,11 @@ int runEntry(const Options& options) {
     if (!startup(window, window.keyState)) {
       requestQuit(window);
     } else {
+      if (!play.menuActive) announceRecoveryMap();
       messageLoop(window, pacer, ready, options.demo.frames);
+      // Every end but the ones that asked (held Escape, the window closed) comes here unasked:
+      // the loss rule, the menu's EXIT, a frame limit.
+      if (shell.appRunning == 0) saveRecoveryMap();
     }
     shutdown();
     destroyRenderWindow(window);

@@ -7,6 +7,7 @@
 #include "core/input.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "world/editor_history.h"
 
 namespace {
 void errorBox(const char* text) {
@@ -73,8 +74,13 @@ int destroyRenderWindow(RenderWindow& window) {
   return 1;
 }
 
+// A held Escape quits, asking first when edits are unsaved. No lets the key go: still held, it
+// would ask again every frame.
 void frameTick(uint32_t elapsedMs) {
-  if (shell.keyState && shell.keyState[vk::Escape] == 1 && shell.mainWindow) {
+  if (!shell.keyState || shell.keyState[vk::Escape] != 1 || !shell.mainWindow) return;
+  if (mayQuitOverEdits()) {
     requestQuit(*shell.mainWindow);
+  } else {
+    shell.keyState[vk::Escape] = 0;
   }
 }

@@ -3,6 +3,7 @@
 #include "app/window.h"
 #include "core/math.h"
 #include "platform/keys.h"
+#include "world/editor_history.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int windowProcedure(RenderWindow& window, const PlatformEvent& event) {
       }
       return 0;
     case EventType::Close:
-      requestQuit(window);
+      if (mayQuitOverEdits()) requestQuit(window);
       return 0;
     case EventType::KeyDown:
       if (event.key < 0 || event.key > 255) return 0;

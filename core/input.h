@@ -33,7 +33,7 @@ using KeyCommand = KeyResult (*)(int key);
 enum class CommandGroup {
   PathLine,       // any key while the typed map path line is open; it ends every press it takes
   CameraSide,     // 'C'
-  EditorMove,     // numeric keypad 0..9, INSERT
+  EditorMove,     // numeric keypad 0..9, INSERT, DELETE, PAGE UP, PAGE DOWN
   PropertyEdit,   // 'D', 'A', 'S', 'W'
   MapFile,        // F1, F2
   EditorMode,     // F3..F11, TAB, keypad + - * /

@@ -73,6 +73,9 @@ void drawLegend() {
     drawText(smallFont, 700, 50 + 20 * m, modeLabel(mode), inMode(mode) ? 1 : 0);
   }
   if (!world.creatures.empty()) drawText(smallFont, 700, 230, "aci = %d", world.creatures[0].aci);
+  drawText(smallFont, 700, 250, "DELETE -> Sil");
+  drawText(smallFont, 700, 270, "PAGE UP -> Geri Al");
+  drawText(smallFont, 700, 290, "PAGE DOWN -> Yinele");
 }
 
 void drawModeHints() {

@@ -78,10 +78,12 @@ void DemoPlayer::keepPace(uint32_t recordedMs) {
   }
 }
 
+// Once the demo is over the game gets only Close events; a question they raise (quit over
+// unsaved edits) must let it end, or the playback would never stop.
 bool DemoPlayer::askYesNo(const std::string& text, const std::string& caption, bool owned) {
   if (!windowOpen_) return false;  // the full-screen question: a demo plays in a window
   const DemoRecord* r = next(DemoAsk::Answer);
-  return r && r->yes;
+  return r ? r->yes != 0 : over_;
 }
 
 // The recorded player answered the boxes; the viewer only reads what they said.

@@ -438,4 +438,23 @@ TEST(DemoPlatforms, TheViewerStopsThePlaybackWithEscape) {
   EXPECT_TRUE(player.outOfStep().empty());
 }
 
+// Past its end a demo gives the game only Close events; the quit question one raises (edits the
+// recorded game left unsaved) lets the game end instead of asking for ever.
+TEST(DemoPlatforms, AQuestionPastTheEndLetsTheGameEnd) {
+  const Demo demo = demoOf({{noEvent()}});
+  ScriptedPlatform viewer;
+  DemoPlayer player(viewer, demo, DemoPace::Fastest, DemoPlayer::Clock::now());
+  WindowRequest request;
+  request.width = 64;
+  request.height = 64;
+  ASSERT_TRUE(player.openWindow(request));
+  PlatformEvent e;
+  EXPECT_FALSE(player.pollEvent(e));
+  player.swapBuffers();
+  ASSERT_TRUE(player.pollEvent(e));
+  EXPECT_EQ(e.type, EventType::Close);
+  EXPECT_TRUE(player.askYesNo("?", "UYARI", true));
+  player.closeWindow();
+}
+
 }  // namespace

@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   setenv("BLASTWICK_SOURCE_DIR", BLASTWICK_SOURCE_DIR, 0);
   setenv("BLASTWICK_BINARY_DIR", BLASTWICK_BINARY_DIR, 0);
   setenv("BLASTWICK_DATA_DIR", BLASTWICK_DATA_DIR, 0);
+  // Recovery maps of the games the tests end go into the build tree, never the user's folder.
+  setenv("XDG_STATE_HOME", BLASTWICK_BINARY_DIR "/test-state", 1);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

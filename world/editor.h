@@ -8,8 +8,9 @@
 #include "assets/md2_model.h"
 #include "world/world.h"
 
-// Startup: the editor's key groups installed in the window procedure. New boxes, objects,
-// lasers and doors go beside `player`; F11 flips `editorActive`. Both live for the whole run.
+// Startup: the editor's key groups installed in the window procedure, with an empty undo
+// history. New boxes, objects, lasers and doors go beside `player`; F11 flips `editorActive`.
+// Both live for the whole run.
 void startEditorCommands(const Md2Model& player, int& editorActive);
 
 // ---- Modes (editor_modes.cpp) ----
@@ -50,6 +51,14 @@ bool moveBox(MoveAxis axis, int sign);
 // the current one (clicks on one column take turns among several); in creature mode the
 // placement cursor moves there. Nothing changes where no such element stands.
 void pickColumn(int x, int z);
+
+// ---- Removal (editor_delete.cpp) ----
+
+// DELETE: the current element of the current mode leaves its table with what belongs to it (a
+// box's blast, hidden power-ups and movers; the boss's rider; a door's code panel and the panel's
+// door); every index past it moves down one, the grid is rebuilt, and the current index goes to
+// the previous element or none. The console line and stderr say what went.
+void deleteCurrent();
 
 // ---- Property lines (editor_properties.cpp) ----
 

@@ -14,6 +14,9 @@ inline bool validIndex(int32_t i, size_t size) { return i >= 0 && static_cast<si
 size_t boxesInUse();
 // Whether the current box is one in use (editor_properties.cpp).
 bool haveBox();
+// Box `box`'s hidden power-ups leave the table with their pickup marks; the marks of the entries
+// after them follow them down (editor_properties.cpp).
+void removeBoxPowerUps(int box);
 // The mover of the current box, or null (editor_properties.cpp).
 BoxMover* currentBoxMover();
 // The model list holds at most 32 paths, whatever count startup reports (editor_modes.cpp).

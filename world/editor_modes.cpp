@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "world/editor.h"
 #include "world/editor_common.h"
+#include "world/editor_history.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ KeyResult moveKey(int key) {
     case vk::Insert:
       if (editorPlayer) placeElement(*editorPlayer);
       break;
+    case vk::Delete: deleteCurrent(); break;
+    case vk::Prior: undoEdit(); break;
+    case vk::Next: redoEdit(); break;
     default: break;
   }
   return KeyResult::Continue;
@@ -78,6 +82,26 @@ KeyResult propertyKey(int key) {
   }
 }
 
+// The keys of each group that change the map. Undo and redo keep their own lists.
+bool movesOrPlaces(int key) {
+  return (key >= vk::numpad(0) && key <= vk::numpad(9)) || key == vk::Insert ||
+         key == vk::Delete;
+}
+bool changesProperty(int key) { return key == 'D' || key == 'A'; }
+bool changesGround(int key) {
+  return key == vk::Add || key == vk::Subtract || key == vk::Multiply || key == vk::Divide;
+}
+
+// Every editor key that changes the map becomes one undo step.
+template <KeyCommand command, bool (*changesMap)(int)>
+KeyResult recorded(int key) {
+  if (!changesMap(key)) return command(key);
+  const EditorSnapshot before = takeEditorSnapshot();
+  const KeyResult result = command(key);
+  recordEditorChange(before);
+  return result;
+}
+
 }  // namespace
 
 int modelCount() { return std::clamp(res.modelChoiceCount, 0, 32); }
@@ -85,9 +109,10 @@ int modelCount() { return std::clamp(res.modelChoiceCount, 0, 32); }
 void startEditorCommands(const Md2Model& player, int& editorActive) {
   editorPlayer = &player;
   editorOverlayFlag = &editorActive;
-  setKeyCommand(CommandGroup::EditorMove, moveKey);
-  setKeyCommand(CommandGroup::PropertyEdit, propertyKey);
-  setKeyCommand(CommandGroup::EditorMode, modeKey);
+  clearEditHistory();
+  setKeyCommand(CommandGroup::EditorMove, recorded<moveKey, movesOrPlaces>);
+  setKeyCommand(CommandGroup::PropertyEdit, recorded<propertyKey, changesProperty>);
+  setKeyCommand(CommandGroup::EditorMode, recorded<modeKey, changesGround>);
 }
 
 void selectMode(EditorMode mode) { editorSettings.mode = mode; }

@@ -73,8 +73,8 @@ void toggleBlast(Box& b) {
   blasts.push_back(makeBoxBlast(b, box));
 }
 
-// The current box's power-up leaves the table with its pickup marks; the marks of the entries
-// after it follow them down one index.
+}  // namespace
+
 void removeBoxPowerUps(int box) {
   std::vector<ObjectDef>& ups = world.powerUps;
   for (size_t i = ups.size(); i-- > 0;) {
@@ -96,6 +96,8 @@ void removeBoxPowerUps(int box) {
     ups.erase(ups.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
+
+namespace {
 
 // Each change of kind makes the box's power-up anew, with the pickup marks a map load would give
 // it, so it can be picked up once the box is blown away. Kind 0 is no power-up at all.

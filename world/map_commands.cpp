@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "world/editor.h"
+#include "world/editor_history.h"
 #include "world/map_load.h"
 
 PathPrompt pathPrompt;
@@ -43,7 +44,10 @@ std::string withMapExtension(const std::string& path) {
 void finish(bool save, const std::string& path) {
   if (save) {
     const std::string file = withMapExtension(path);
-    if (saveMap(file) && platform().mayWriteFiles()) editorSay("saved: " + file);
+    if (saveMap(file)) {
+      markEditsSaved();
+      if (platform().mayWriteFiles()) editorSay("saved: " + file);
+    }
     platform().showCursor(false);
   } else {
     loadMap(path);
@@ -73,7 +77,7 @@ void runMapKey(bool save) {
 
 KeyResult mapFileKey(int key) {
   if (key == vk::function(1)) {
-    runMapKey(false);
+    if (mayLoadOverEdits()) runMapKey(false);
   } else if (key == vk::function(2)) {
     runMapKey(true);
   }

@@ -11,6 +11,7 @@
 #include "core/resources.h"
 #include "core/shell.h"
 #include "platform/platform.h"
+#include "world/editor_history.h"
 #include "world/elements.h"
 #include "world/world.h"
 
@@ -235,10 +236,15 @@ bool loadMap(const std::string& hostPath) {
     showFault(hostPath + " Adl\xFD harita dosyas\xFD y\xFCklenemedi: " + error);
     return false;
   }
+  replaceWorld(map);
+  clearEditHistory();
+  return true;
+}
+
+void replaceWorld(const MapFile& map) {
   clearWorldForLoad();
   if (mapChangeHook) mapChangeHook();
   applyMap(map);
-  return true;
 }
 
 // Written beside the target and renamed over it, so the old map is replaced only by a complete

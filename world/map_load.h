@@ -24,7 +24,12 @@ bool readMapFile(const std::string& hostPath, MapFile& map, std::string& error);
 
 // Replaces the world with the map file at a host path. A file that cannot be read or is not a
 // sound map leaves the world as it was and shows one message naming the file and the fault.
+// A load starts a new editor history with nothing unsaved.
 bool loadMap(const std::string& hostPath);
+
+// The world cleared and built again from a checked map: the load's own steps, with the play
+// beside the tables ended between them.
+void replaceWorld(const MapFile& map);
 
 // Writes the world to a host path. On failure a message names the file and the previous file
 // stays as it was. Sets creatureCount to the number of creatures either way.

@@ -17,7 +17,9 @@ save_as o n e
 [[ -f one.las ]] || fail "F2 wrote no file; stderr: $(cat "$OUT/stderr")"
 
 keys F4 KP_Right Insert  # the world changes: a second box
-keys F1 o n e period l a s Return
+keys F1
+answer UYARI Return      # load over the unsaved box: Yes
+keys o n e period l a s Return
 sleep 0.5
 save_as t w o
 [[ -f two.las ]] || fail "second save missing"

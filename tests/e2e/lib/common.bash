@@ -9,6 +9,8 @@ export BLASTWICK_REPORT_READY=1
 TITLE="LEVEL EDITOR by Korvanek"
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
+# Recovery maps of unsaved edits go under the run's own folder, never the user's.
+export XDG_STATE_HOME="$OUT/state"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -120,3 +122,16 @@ keys() { xdotool windowfocus --sync "$win" key --delay 60 "$@"; sleep 0.3; }
 
 # F2, the typed name ("o n e" for one.las) and Enter, then $SAVE_PAUSE seconds (0.5) for the save.
 save_as() { keys F2; keys "$@" period l a s Return; sleep "${SAVE_PAUSE:-0.5}"; }
+
+# Answers the question box titled $1 with key $2 (Return is Yes, Escape is No). The box takes
+# keys only once it has drawn itself: the key goes again until the box is gone.
+answer() {
+  local box
+  box=$(wait_titled "$1") || fail "no question titled $1; stderr: $(cat "$OUT/stderr")"
+  for _ in $(seq 1 20); do
+    find_titled "$1" >/dev/null || return 0
+    xdotool windowfocus --sync "$box" key "$2" 2>/dev/null || true
+    sleep 0.5
+  done
+  fail "the question titled $1 did not go"
+}
