@@ -184,3 +184,21 @@ void drawText(const BitmapFont& font, int x, int y, const char* format, ...) {
   glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
   glPopAttrib();
 }
+
+void drawTypingLine(const std::string& label, const std::string& typed, const std::string& note) {
+  // What fits after a label even in the widest letters ('W' is 24 pixels in the small font).
+  constexpr size_t shownTail = 32;
+  constexpr int lineY = 688;  // baseline 749: the bottom line of the screen
+  const std::string shown =
+      typed.size() > shownTail ? "..." + typed.substr(typed.size() - shownTail) : typed;
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  glPushAttrib(GL_ENABLE_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glColor3f(1.0f, 1.0f, 1.0f);
+  drawText(smallFont, 10, lineY, "%s%s_%s", label.c_str(), shown.c_str(), note.c_str());
+  glPopAttrib();
+  glColor4fv(colour);
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class TextImages;
 
@@ -29,3 +30,8 @@ extern BitmapFont largeFont;  // "Berylium" 50
 // it.
 void drawText(const BitmapFont& font, int x, int y, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+
+// A line being typed, on the bottom row of the screen in white over whatever is there: the
+// label, the end of the typed text that fits, the cursor mark, then a note. Leaves the GL state
+// and the colour as they were.
+void drawTypingLine(const std::string& label, const std::string& typed, const std::string& note);

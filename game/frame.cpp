@@ -213,6 +213,7 @@ void gameFrame() {
   drawEditorOverlay();
   drawLaserHitLine();
   drawPathPrompt();
+  drawCodeLine();
   checkLoss();
   drawWeaponLines();
   drawPowerUpMessage();

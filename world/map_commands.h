@@ -10,7 +10,8 @@
 struct PathPrompt {
   bool open = false;
   bool save = false;  // opened by F2
-  std::string typed;
+  std::string typed;     // Windows-1254; Enter hands it on as a UTF-8 host path
+  bool refused = false;  // the last text held a character the line cannot take
 };
 extern PathPrompt pathPrompt;
 
