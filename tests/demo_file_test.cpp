@@ -2,6 +2,7 @@
 // never read past their end and keep their whole frames; the recorder and the player on the
 // scripted platform give the same answers in the same order and notice when the game leaves
 // the demo's path.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -297,6 +298,43 @@ TEST(DemoWriter, AKilledRecordingEndsOnItsLastWholeFrame) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), signal);
+    const std::vector<unsigned char> bytes = fileBytes(path);
+    Demo demo;
+    ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
+    EXPECT_EQ(demo.frames.size(), 3u);
+    EXPECT_EQ(demo.cut, "cut short after frame 3");
+  }
+}
+
+// The program runs with SDL's own handlers, which turn the two signals into a quit request and
+// return: the recording keeps its whole frames and hands the signal on, so the program still
+// sees the request and ends in order.
+TEST(DemoWriter, UnderSdlsSignalHandlersTheFramesAreKeptAndTheQuitStillComes) {
+  TempDir dir;
+  const std::string path = dir.path() + "/sdl.dem";
+  for (int signal : {SIGTERM, SIGINT}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      unsetenv("SDL_NO_SIGNAL_HANDLERS");
+      if (SDL_Init(SDL_INIT_EVENTS) != 0) _exit(3);
+      DemoWriter writer;
+      std::string error;
+      if (!writer.open(path, sampleHeader(), error)) _exit(4);
+      writer.flushOnSignals();
+      for (uint32_t f = 0; f < 3; ++f) {
+        writer.add(clock(f));
+        writer.endFrame();
+      }
+      writer.add(clock(99));
+      raise(signal);
+      SDL_PumpEvents();
+      _exit(SDL_HasEvent(SDL_QUIT) ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << signal;
     const std::vector<unsigned char> bytes = fileBytes(path);
     Demo demo;
     ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
