@@ -468,6 +468,31 @@ TEST_F(MapLoad, HostilePositionsAreRefusedBeforeAnythingIsCleared) {
           << os.boxes[0].text;
     }
   }
+  // Cells and sizes from the file that a step or a size added to them would wrap.
+  const struct {
+    const char* where;
+    int32_t* (*field)(MapFile&);
+    int32_t value;
+  } cells[] = {
+      {"spikes kayd\xFD 1: cellX", [](MapFile& m) { return &m.spikes[1].cellX; }, INT32_MAX},
+      {"boxes kayd\xFD 1: sizeX", [](MapFile& m) { return &m.boxes[1].sizeX; }, INT32_MIN},
+      {"doors kayd\xFD 2: cellLevel", [](MapFile& m) { return &m.doors[2].cellLevel; },
+       farCell + 1},
+      {"puzzles kayd\xFD 0: cellZ", [](MapFile& m) { return &m.puzzles[0].cellZ; }, -farCell - 1},
+  };
+  for (const auto& c : cells) {
+    MapFile map = clean;
+    *c.field(map) = c.value;
+    const std::vector<unsigned char> bytes = serializeMap(map);
+    os.boxes.clear();
+    const std::string path = mapFile(std::string(bytes.begin(), bytes.end()), "cells.las");
+    EXPECT_FALSE(loadMap(path)) << c.where;
+    ASSERT_EQ(os.boxes.size(), 1u) << c.where;
+    EXPECT_EQ(os.boxes[0].text, path + " Adl\xFD harita dosyas\xFD y\xFCklenemedi: " + c.where +
+                                    " de\xF0" "eri " + std::to_string(c.value) +
+                                    ", -16777216 ile 16777216 aras\xFDnda olmal\xFD");
+  }
+
   // The limit itself still loads, and its cells are taken by the one conversion.
   MapFile edge = clean;
   edge.creatures[0].position = vec3(1e6f, -1e6f, 1e6f);

@@ -157,11 +157,16 @@ bool boxIndicesInTable(const std::vector<R>& rows, const char* name, F boxOf, st
 
 // Every float a map stores lies within this many units of 0: far past anywhere editing can put
 // an element, and small enough that the squares and sums play takes of positions, speeds and
-// sizes stay finite. NaN and the infinities lie outside it.
+// sizes stay finite. NaN and the infinities lie outside it. Cells and sizes in cells lie within
+// farCell, so a cell plus a size or a step never wraps.
 constexpr float mapFloatLimit = 1.0e6f;
 
-// Finds the first float outside the limit and names its section, record and field.
-class FloatCheck {
+bool isCellOrSize(const char* name) {
+  return name && (std::strncmp(name, "cell", 4) == 0 || std::strncmp(name, "size", 4) == 0);
+}
+
+// Finds the first float or cell outside its limit and names its section, record and field.
+class RangeCheck {
  public:
   template <class T>
   void single(const char* name, const T& value) {
@@ -182,6 +187,11 @@ class FloatCheck {
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     error = where_ + ": " + name + " de\xF0" "eri " + text +
             ", -1000000 ile 1000000 aras\xFDnda olmal\xFD";
+  }
+  void operator()(const char* name, int32_t value) {
+    if (!error.empty() || !isCellOrSize(name) || (value >= -farCell && value <= farCell)) return;
+    error = where_ + ": " + name + " de\xF0" "eri " + number(value) + ", " + number(-farCell) +
+            " ile " + number(farCell) + " aras\xFDnda olmal\xFD";
   }
   void operator()(const char* name, const Vector3& v) {
     for (const float f : v.XYZ) (*this)(name, f);
@@ -206,9 +216,9 @@ bool parseMap(const unsigned char* data, size_t size, MapFile& map, std::string&
   mapSections(reader, map);
   error = reader.error;
   if (!error.empty()) return false;
-  FloatCheck floats;
-  mapSections(floats, map);
-  error = floats.error;
+  RangeCheck ranges;
+  mapSections(ranges, map);
+  error = ranges.error;
   if (!error.empty()) return false;
   return boxIndicesInTable(map.boxBlasts, "boxBlasts",
                            [](const BoxBlastRecord& r) { return r.ownerIndex; }, error) &&
