@@ -204,10 +204,12 @@ TEST(DemoFile, ForeignFilesAndOtherVersions) {
   std::vector<unsigned char> wrongMagic = bytes;
   wrongMagic[0] = 'X';
   EXPECT_EQ(parseDemo(wrongMagic.data(), wrongMagic.size(), demo), DemoRead::NotDemo);
-  std::vector<unsigned char> newer = bytes;
-  newer[4] = 2;
-  EXPECT_EQ(parseDemo(newer.data(), newer.size(), demo), DemoRead::OtherVersion);
-  EXPECT_EQ(demo.header.version, 2u);
+  for (const uint32_t version : {demoFormatVersion - 1, demoFormatVersion + 1}) {
+    std::vector<unsigned char> other = bytes;
+    other[4] = static_cast<unsigned char>(version);
+    EXPECT_EQ(parseDemo(other.data(), other.size(), demo), DemoRead::OtherVersion) << version;
+    EXPECT_EQ(demo.header.version, version);
+  }
   // A program name longer than any program's is not a header this game wrote.
   DemoHeader h = sampleHeader();
   h.program.assign(maxDemoProgramBytes + 1, 'x');
@@ -363,7 +365,9 @@ TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
     live.clock = 5000;
     EXPECT_EQ(recorder.milliseconds(), 5000u);
     live.keyDown(vk::Space);
+    live.text(std::string("\xFC", 1) + '\0');
     PlatformEvent e;
+    EXPECT_TRUE(recorder.pollEvent(e));
     EXPECT_TRUE(recorder.pollEvent(e));
     EXPECT_FALSE(recorder.pollEvent(e));
     live.held.insert(vk::Up);
@@ -384,8 +388,8 @@ TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
   Demo demo;
   ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
   ASSERT_EQ(demo.frames.size(), 1u);
-  // Seed, clock, event, no event, two keys, cursor.
-  EXPECT_EQ(demoRecords(demo, demo.frames[0]).size(), 7u);
+  // Seed, clock, two events, no event, two keys, cursor.
+  EXPECT_EQ(demoRecords(demo, demo.frames[0]).size(), 8u);
 
   ScriptedPlatform viewer;
   DemoPlayer player(viewer, demo, DemoPace::Fastest, DemoPlayer::Clock::now());
@@ -399,6 +403,9 @@ TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
   ASSERT_TRUE(player.pollEvent(e));
   EXPECT_EQ(e.type, EventType::KeyDown);
   EXPECT_EQ(e.key, vk::Space);
+  ASSERT_TRUE(player.pollEvent(e));
+  EXPECT_EQ(e.type, EventType::Text);
+  EXPECT_EQ(e.text, std::string("\xFC", 1) + '\0');
   EXPECT_FALSE(player.pollEvent(e));
   EXPECT_TRUE(player.keyHeld(vk::Up));
   EXPECT_FALSE(player.keyHeld(vk::Left));
