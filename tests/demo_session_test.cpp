@@ -112,7 +112,7 @@ TEST_F(DemoSession, DemosFromElsewhereAreRefusedWithOneLine) {
       {"magic", [](DemoHeader& h) { h.magic[0] = 'M'; }, "is not a blastwick demo"},
       {"version", [](DemoHeader& h) { h.version = 3; },
        "is a demo of format 3, newer than the format this program reads (2)"},
-      {"older version", [](DemoHeader& h) { h.version = 1; },
+      {"older", [](DemoHeader& h) { h.version = 1; },
        "is a demo of format 1, which is not the format this program reads (2)"},
       {"program", [](DemoHeader& h) { h.program = "blastwick_d"; },
        "was recorded by blastwick_d (this is blastwick); --force plays it anyway"},
