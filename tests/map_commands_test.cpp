@@ -442,6 +442,17 @@ TEST_F(PathPromptDrawing, TheOpenLineIsTextOnTheBottomLine) {
   EXPECT_EQ(colour[0], 0.0f);
 }
 
+// A refused character is named on the line itself, after the cursor mark.
+TEST_F(PathPromptDrawing, ARefusalIsSaidAfterTheLine) {
+  pathPrompt = PathPrompt{true, false, "maps/x"};
+  drawOnBlack();
+  const int plain = litPixels(720, 768);
+  pathPrompt.refused = true;
+  drawOnBlack();
+  EXPECT_GT(litPixels(720, 768), plain + 200);
+  EXPECT_EQ(litPixels(0, 715), 0);
+}
+
 TEST_F(PathPromptDrawing, ALongPathShowsItsEnd) {
   // A line wider than the screen would lose its cursor mark off the right edge.
   pathPrompt = PathPrompt{true, true, std::string(150, 'W')};  // the widest letter
