@@ -79,11 +79,16 @@ class PlayHarness {
   // the input asked for is taken back, so play goes on.
   void frame(uint32_t ms) {
     os.clock += ms;
-    PlatformEvent event;
-    while (os.pollEvent(event)) windowProcedure(window, event);
+    pump();
     runFrame(window);
     shell.quitPosted = false;
     shell.appRunning = 1;
+  }
+
+  // The queued events through the window procedure, as the loop does before a frame.
+  void pump() {
+    PlatformEvent event;
+    while (os.pollEvent(event)) windowProcedure(window, event);
   }
 
   // A key press with the text a US keyboard would type for it, as the platform queues them.

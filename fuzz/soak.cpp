@@ -46,10 +46,10 @@ struct Figures {
   long keys = 0, texts = 0, clicks = 0, typedPaths = 0, newGames = 0, messages = 0, saves = 0;
 };
 
-// Text as it may come from a keyboard: path characters, code-page letters, and now and then a
-// character the code page lacks.
+// Text as it may come from a keyboard: name characters, code-page letters, and now and then a
+// character the code page lacks. No '/': a typed save stays in the soak's own folder.
 std::string randomText(Random& r) {
-  static const char pieces[] = "abcxyzABCXYZ0129_-./ \xFC\xF0\xFD\xDD\xE7";
+  static const char pieces[] = "abcxyzABCXYZ0129_-. \xFC\xF0\xFD\xDD\xE7";
   std::string text;
   for (uint32_t n = 1 + r.below(4); n > 0; --n) {
     text += r.chance(20) ? '\0' : pieces[r.below(sizeof pieces - 1)];
@@ -68,12 +68,14 @@ int main(int argc, char** argv) {
   Random r(std::strtoull(argv[2], nullptr, 10));
   std::vector<std::string> maps;
   for (const auto& entry : fs::directory_iterator(argv[3])) {
-    if (entry.is_regular_file()) maps.push_back(entry.path().string());
+    if (entry.is_regular_file()) maps.push_back(fs::absolute(entry.path()).string());
   }
   std::sort(maps.begin(), maps.end());
   if (maps.empty()) return 2;
+  // Saves under a typed name land in the working folder: the soak works in its own.
   const fs::path saves = fs::temp_directory_path() / ("blastwick-soak-" + std::to_string(getpid()));
   fs::create_directories(saves);
+  fs::current_path(saves);
 
   fuzz::PlayHarness game;
   if (!startNewGame()) return 3;
@@ -93,7 +95,9 @@ int main(int argc, char** argv) {
           game.os.chosenPath = key == vk::function(2)
                                    ? (saves / ("save-" + std::to_string(r.below(8)) + ".las")).string()
                                    : maps[r.below(static_cast<uint32_t>(maps.size()))];
+          // Handled at once, so the chooser's answer meets its own key.
           game.press(key);
+          game.pump();
           ++n.keys;
           break;
         }
