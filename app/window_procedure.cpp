@@ -65,6 +65,9 @@ int windowProcedure(RenderWindow& window, const PlatformEvent& event) {
       return 0;
     case EventType::LeftButtonDown:
       return leftButton();
+    case EventType::Text:
+      typeText(event.text);
+      return 0;
   }
   return 0;
 }

@@ -55,10 +55,7 @@ void followPath(bool active) {
 }
 
 void cellOfEye(const Vector3& eye, int cell[3]) {
-  for (int axis = 0; axis < 3; ++axis) {
-    const int c = static_cast<int>(eye.XYZ[axis] * 0.025f);
-    cell[axis] = c < 0 ? 0 : c;
-  }
+  for (int axis = 0; axis < 3; ++axis) cell[axis] = std::max(cellOf(eye.XYZ[axis]), 0);
 }
 
 void updateCameraCell() { cellOfEye(camera.eye, camera.cell); }

@@ -238,3 +238,18 @@ void drawText(const BitmapFont& font, int x, int y, const char* format, ...) {
   glCallLists(length, GL_UNSIGNED_BYTE, text);
   glPopAttrib();
 }
+
+void drawTypingLine(const std::string& label, const std::string& typed, const std::string& note) {
+  constexpr int lineY = 688;  // baseline 749: the bottom line of the screen
+  const std::string shown = lineEnd(typed, typingLineShown);
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  glPushAttrib(GL_ENABLE_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glColor3f(1.0f, 1.0f, 1.0f);
+  drawText(smallFont, 10, lineY, "%s%s_%s", label.c_str(), shown.c_str(), note.c_str());
+  glPopAttrib();
+  glColor4fv(colour);
+}

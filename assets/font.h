@@ -45,3 +45,12 @@ int textWidth(const BitmapFont& font, const std::string& text);
 // A typed line that may grow without end shows its end, where the typing happens: "..." and its
 // last `keep` characters once it is longer than that.
 std::string lineEnd(const std::string& line, std::size_t keep);
+
+// Of a line being typed, the bottom row shows as many last characters as fit after its label in
+// the widest letters.
+constexpr std::size_t typingLineShown = 32;
+
+// A line being typed, on the bottom row of the screen in white over whatever is there: the
+// label, the end of the typed text that fits, the cursor mark, then a note. Leaves the GL state
+// and the colour as they were.
+void drawTypingLine(const std::string& label, const std::string& typed, const std::string& note);

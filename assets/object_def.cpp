@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -90,12 +89,6 @@ std::vector<std::array<T, 3>> readTriples(LineReader& in, int count, void (*scan
     if (!fresh) entries.resize(static_cast<std::size_t>(count), value);
   }
   return entries;
-}
-
-int cellOf(float v) {
-  const float c = v * 0.025f;
-  if (!(c > 0.0f)) return 0;  // negative cells are raised to 0
-  return c < 2147483520.0f ? static_cast<int>(c) : INT_MAX;
 }
 
 }  // namespace
@@ -211,7 +204,8 @@ void ObjectDef::drawPlaced() {
 }
 
 void ObjectDef::updateCellFromPosition() {
-  cellX = cellOf(position.x());
-  cellLevel = cellOf(position.y());
-  cellZ = cellOf(position.z());
+  // Negative cells are raised to 0.
+  cellX = std::max(cellOf(position.x()), 0);
+  cellLevel = std::max(cellOf(position.y()), 0);
+  cellZ = std::max(cellOf(position.z()), 0);
 }

@@ -7,6 +7,7 @@ namespace {
 
 KeyCommand commands[static_cast<int>(CommandGroup::Count)] = {};
 TextEntryStep textEntryStep = nullptr;
+TextTaker textTakers[static_cast<int>(TextLine::Count)] = {};
 FaceSelector faceSelector = nullptr;
 MapPicker mapPicker = nullptr;
 
@@ -17,6 +18,14 @@ void setKeyCommand(CommandGroup group, KeyCommand command) {
 }
 
 void setTextEntryStep(TextEntryStep step) { textEntryStep = step; }
+
+void setTextTaker(TextLine line, TextTaker taker) { textTakers[static_cast<int>(line)] = taker; }
+
+void typeText(const std::string& text) {
+  for (TextTaker taker : textTakers) {
+    if (taker && taker(text)) return;
+  }
+}
 
 void setFaceSelector(FaceSelector selector) { faceSelector = selector; }
 

@@ -2,6 +2,7 @@
 // command table the play and editor code install their handlers in.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/math.h"
@@ -49,6 +50,15 @@ void setKeyCommand(CommandGroup group, KeyCommand command);
 // The typed code line's step, run for every key press that was not ended early.
 using TextEntryStep = void (*)(int key);
 void setTextEntryStep(TextEntryStep step);
+
+// The two lines that take typed text, in the order text tries them: the map path line while it
+// is open, then the code line while textEntryMode is 1. A taker returns whether it took the text.
+enum class TextLine { Path, Code, Count };
+using TextTaker = bool (*)(const std::string& text);
+void setTextTaker(TextLine line, TextTaker taker);
+
+// Hands typed text (Windows-1254) to the first line that is open.
+void typeText(const std::string& text);
 
 // Advances the current box's face selector on a left click (installed by the world).
 using FaceSelector = void (*)(bool leftHeld, bool rightHeld);

@@ -32,6 +32,18 @@ bool isWithin(const Vector3& a, float r, const Vector3& b);
 float angleBetween(const Vector3& a, const Vector3& b);
 float absolute(float v);
 
+// The cell a world coordinate lies in, cells being 40 units wide: the quotient truncated towards
+// zero, so -39 still lies in cell 0. Defined for every float: NaN, the infinities and anything
+// past farCell cells give +-farCell, outside every map yet far enough from the int limits that
+// a cell plus or minus a few never wraps.
+constexpr int farCell = 1 << 24;
+inline int cellOf(float coordinate) {
+  const float cell = coordinate * 0.025f;
+  if (!(cell > -static_cast<float>(farCell))) return -farCell;  // NaN too
+  if (cell > static_cast<float>(farCell)) return farCell;
+  return static_cast<int>(cell);
+}
+
 // A fresh pseudo-random number in 0..1, 15 bits deep, from the classic linear congruential
 // generator of the C libraries. It is the game's own, so no library drawing numbers in between
 // can shift the sequence, and one seed gives the same numbers on every machine: a demo records

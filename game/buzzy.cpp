@@ -35,11 +35,7 @@ bool stopsParticles(const int32_t cell[3]) {
   if (!c || !c->solid) return false;
   const int b = c->boxIndex;
   if (b < 0 || b >= std::min(world.boxCount, maxBoxes)) return true;
-  const Box& box = world.boxes[b];
-  const bool inside = cell[0] >= box.cellX && cell[0] < box.cellX + box.sizeX &&
-                      cell[1] >= box.cellLevel && cell[1] < box.cellLevel + box.sizeLevels &&
-                      cell[2] >= box.cellZ && cell[2] < box.cellZ + box.sizeZ;
-  return !inside;
+  return !boxHoldsCell(world.boxes[b], cell[0], cell[1], cell[2]);
 }
 
 void drawSprites() {

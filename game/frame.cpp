@@ -217,6 +217,7 @@ void gameFrame() {
   drawEditorOverlay();
   drawLaserHitLine();
   drawPathPrompt();
+  drawCodeLine();
   checkLoss();
   drawWeaponLines();
   drawPowerUpMessage();

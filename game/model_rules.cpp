@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "assets/camera.h"
@@ -182,7 +183,11 @@ int moveTowards(Md2Model& m) {
   return 0;
 }
 
-void damage(Md2Model& m, int n) { m.Hak -= n; }
+// A tower's damage comes from the map file and may be anything an int holds, heals included.
+void damage(Md2Model& m, int n) {
+  m.Hak = static_cast<int32_t>(std::clamp<long long>(static_cast<long long>(m.Hak) - n, INT32_MIN,
+                                                     INT32_MAX));
+}
 
 void removeFromPlay(Md2Model& m) {
   m.position.x() = -200;

@@ -1,6 +1,7 @@
 // The play keys and the typed code line, run by the window procedure for each key press.
 #include "game/play_commands.h"
 
+#include "assets/font.h"
 #include "core/input.h"
 #include "core/shell.h"
 #include "game/actors.h"
@@ -60,34 +61,43 @@ KeyResult selectWeapon(int key) {
   return KeyResult::Continue;
 }
 
+// The words are capitals; the letters of a typed line count whatever their case.
 void applyCodeWord(const std::string& typed) {
-  if (typed == playCommands.codeWords[0]) {
+  std::string word = typed;
+  for (char& c : word) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (word == playCommands.codeWords[0]) {
     play.ghostDuration = ghostCodeDuration;
     startGhost();
-  } else if (typed == playCommands.codeWords[1]) {
+  } else if (word == playCommands.codeWords[1]) {
     playCommands.freeJumpCode = 1;
-  } else if (typed == playCommands.codeWords[2]) {
+  } else if (word == playCommands.codeWords[2]) {
     playCommands.highJumpCode = 1;
   }
 }
 
-// Keys arrive as virtual-key codes, so letters are capitals, Space is a blank, and every other
-// key (Shift, arrows, digits) types its own code. Enter opens and closes the line.
+// Enter opens and closes the line, Backspace takes back a character; the characters themselves
+// come as text.
 void typeKey(int key) {
   std::string& line = playCommands.typedLine;
   if (key != vk::Return) {
-    if (input.textEntryMode != 1) return;
-    if (key == vk::Back) {
-      if (!line.empty()) line.pop_back();
-    } else {
-      line.push_back(static_cast<char>(key));
-    }
+    if (input.textEntryMode == 1 && key == vk::Back && !line.empty()) line.pop_back();
     return;
   }
   // The words end in the cursor mark that the console shows after the line.
   applyCodeWord(line + "_");
   line.clear();
   input.textEntryMode = 1 - input.textEntryMode;
+}
+
+// Printable characters only: the line is drawn, and a control character would draw as nothing.
+bool typeCodeText(const std::string& text) {
+  if (input.textEntryMode != 1) return false;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= ' ' && c != '\x7F') playCommands.typedLine.push_back(c);
+  }
+  return true;
 }
 
 }  // namespace
@@ -101,6 +111,7 @@ void startPlayCommands() {
   setKeyCommand(CommandGroup::ViewToggle, toggleFirstPerson);
   setKeyCommand(CommandGroup::WeaponSelect, selectWeapon);
   setTextEntryStep(typeKey);
+  setTextTaker(TextLine::Code, typeCodeText);
 }
 
 void applyCodeWordEffects() {
@@ -109,4 +120,8 @@ void applyCodeWordEffects() {
     player.jumpAllowed = 1;
     player.jumpWindowStart = shell.frameTime;
   }
+}
+
+void drawCodeLine() {
+  if (input.textEntryMode == 1) drawTypingLine("CONSOLE: ", playCommands.typedLine, "");
 }

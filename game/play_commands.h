@@ -18,3 +18,7 @@ void startPlayCommands();
 
 // What typed code words do in every frame: the jump window stays open, jumps go higher.
 void applyCodeWordEffects();
+
+// The open code line on the bottom row of the screen, over play, overlay or not: the keys it
+// takes do nothing else, and this says why. Drawn in the frame's 2D phase.
+void drawCodeLine();

@@ -10,6 +10,7 @@
 #include "core/resources.h"
 #include "core/shell.h"
 #include "game/actors.h"
+#include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -53,7 +54,7 @@ bool flyOn(Projectile& shot) {
 bool hitsPlayer(const Projectile& shot, const TowerParams& params) {
   if (!playerOpenToHarm()) return false;
   if (distance(shot.position, mymd2.position) >= towerShotReach) return false;
-  mymd2.Hak -= params.Hasar;
+  damage(mymd2, params.Hasar);
   player.blinking = 1;
   play.blinkDuration = towerHitBlink;
   return true;

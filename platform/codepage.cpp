@@ -42,3 +42,37 @@ std::string windows1254ToUtf8(const std::string& text) {
   }
   return out;
 }
+
+namespace {
+
+// The code point of the UTF-8 sequence at `i`, moving `i` past it; 0xFFFD for a broken one.
+char32_t nextCodePoint(const std::string& text, size_t& i) {
+  const unsigned char lead = static_cast<unsigned char>(text[i++]);
+  int more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (more < 0 || lead >= 0xF8) return 0xFFFD;
+  char32_t u = more == 0 ? lead : lead & (0x3F >> more);
+  for (; more > 0; --more) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
+    u = u << 6 | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  }
+  return u;
+}
+
+}  // namespace
+
+std::string utf8ToWindows1254(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t u = nextCodePoint(text, i);
+    char code = 0;
+    if (u < 0x80) {
+      code = static_cast<char>(u);
+    } else {
+      for (int c = 0x80; c <= 0xFF; ++c) {
+        if (windows1254ToUnicode(static_cast<uint8_t>(c)) == u) code = static_cast<char>(c);
+      }
+    }
+    out += code;
+  }
+  return out;
+}

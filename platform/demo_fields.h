@@ -7,7 +7,7 @@
 #include <string>
 
 constexpr char demoMagic[4] = {'B', 'W', 'D', 'M'};
-constexpr uint32_t demoFormatVersion = 1;
+constexpr uint32_t demoFormatVersion = 2;
 
 struct DemoHeader {
   char magic[4] = {'B', 'W', 'D', 'M'};
@@ -56,6 +56,7 @@ struct DemoRecord {
   uint8_t repeat = 0;       // Event
   uint8_t sizeKind = 0;     // Event: SizeKind
   int32_t width = 0, height = 0;  // Event: new client size
+  std::string text;         // Event: typed text
   uint8_t heldKey = 0;      // KeyHeld: the key asked about
   uint8_t yes = 0;          // KeyHeld: held; Answer: yes
   int32_t x = 0, y = 0;     // Cursor
@@ -86,6 +87,7 @@ void recordFields(V& v, R& r) {
       v("size", r.sizeKind);
       v("width", r.width);
       v("height", r.height);
+      v("text", r.text);
       return;
     case DemoAsk::NoEvent:
       return;

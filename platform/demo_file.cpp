@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/platform.h"
+
 namespace {
 
 // Every read checks what is left first; once a read fails the reader stays failed.
@@ -118,7 +120,8 @@ struct Lister {
 bool plausible(const DemoRecord& r) {
   switch (r.ask) {
     case DemoAsk::Event:
-      return r.eventType <= 4 && r.repeat <= 1 && r.sizeKind <= 2;
+      return r.eventType <= static_cast<uint8_t>(EventType::Text) && r.repeat <= 1 &&
+             r.sizeKind <= 2 && r.text.size() <= maxDemoTextBytes;
     case DemoAsk::KeyHeld:
     case DemoAsk::Answer:
       return r.yes <= 1;

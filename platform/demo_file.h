@@ -12,6 +12,7 @@
 // Nothing a real game asks in one frame comes near these; larger values mark a damaged file.
 constexpr uint32_t maxDemoBlockBytes = 1u << 20;
 constexpr size_t maxDemoPathBytes = 4096;
+constexpr size_t maxDemoTextBytes = 64;  // SDL hands text over in pieces of at most 32 bytes
 constexpr size_t maxDemoProgramBytes = 64;
 
 // Where one block's records lie in the demo's bytes.

@@ -134,6 +134,7 @@ bool DemoPlayer::pollEvent(PlatformEvent& event) {
   event.size = static_cast<SizeKind>(r->sizeKind);
   event.width = r->width;
   event.height = r->height;
+  event.text = r->text;
   return true;
 }
 

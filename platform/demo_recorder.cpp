@@ -33,6 +33,7 @@ bool DemoRecorder::pollEvent(PlatformEvent& event) {
     r.sizeKind = static_cast<uint8_t>(event.size);
     r.width = event.width;
     r.height = event.height;
+    r.text = event.text;
   }
   record(r);
   return got;

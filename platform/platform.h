@@ -11,7 +11,9 @@ enum class MessageIcon { Question, Exclamation, Information, Error };
 // How a window size change is reported: the three cases the window procedure tells apart.
 enum class SizeKind { Restored = 0, Minimized = 1, Maximized = 2 };
 
-enum class EventType { KeyDown, KeyUp, LeftButtonDown, Size, Close };
+// Text follows the KeyDown of a key that types: what the keyboard layout and its modifiers made
+// of the press, as the user sees it.
+enum class EventType { KeyDown, KeyUp, LeftButtonDown, Size, Close, Text };
 
 struct PlatformEvent {
   EventType type = EventType::Close;
@@ -19,6 +21,8 @@ struct PlatformEvent {
   bool repeat = false;      // KeyDown sent by the keyboard's auto-repeat
   SizeKind size = SizeKind::Restored;
   int width = 0, height = 0;  // new client size for Size
+  // Text: Windows-1254 bytes, a zero byte for each character the code page lacks.
+  std::string text = {};
 };
 
 // A point in the logical screen: window-relative, scaled to 1024 x 768, y downwards.

@@ -53,6 +53,13 @@ void ScriptedPlatform::sleepMilliseconds(uint32_t ms) {
   clock += ms;
 }
 
+void ScriptedPlatform::text(const std::string& typed) {
+  PlatformEvent e;
+  e.type = EventType::Text;
+  e.text = typed;
+  events.push_back(e);
+}
+
 void ScriptedPlatform::keyDown(int key, bool repeat) {
   PlatformEvent e;
   e.type = EventType::KeyDown;

@@ -61,5 +61,8 @@ class ScriptedPlatform : public SdlPlatform {
   void keyDown(int key, bool repeat = false);
   void keyUp(int key);
   void press(int key) { keyDown(key); keyUp(key); }
+  // The text a key press typed (Windows-1254), queued where the platform puts it: after its
+  // KeyDown.
+  void text(const std::string& typed);
   void leftButtonDown() { events.push_back({EventType::LeftButtonDown}); }
 };

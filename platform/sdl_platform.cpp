@@ -232,6 +232,10 @@ bool SdlPlatform::translate(const void* raw, PlatformEvent& event) {
       event.repeat = e.key.repeat != 0;
       return true;
     }
+    case SDL_TEXTINPUT:
+      event.type = EventType::Text;
+      event.text = utf8ToWindows1254(e.text.text);
+      return !event.text.empty();
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT) return false;
       event.type = EventType::LeftButtonDown;

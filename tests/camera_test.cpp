@@ -2,6 +2,8 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "assets/camera.h"
@@ -37,12 +39,24 @@ TEST_F(CameraTest, MouseLookPitchAccumulates) {
   EXPECT_EQ(os.cursorPlacements.size(), 10u);
 }
 
+// Truncated towards zero, negative cells raised to 0, and any float taken.
 TEST_F(CameraTest, CellOfTheEye) {
-  camera.eye = vec3(-3, 50, 90);
-  updateCameraCell();
-  EXPECT_EQ(camera.cell[0], 0);
-  EXPECT_EQ(camera.cell[1], 1);
-  EXPECT_EQ(camera.cell[2], 2);
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    Vector3 eye;
+    int cell[3];
+  } cases[] = {
+      {vec3(-3, 50, 90), {0, 1, 2}},
+      {vec3(-45, -80, 5119), {0, 0, 127}},
+      {vec3(std::nanf(""), inf, -inf), {0, farCell, 0}},
+  };
+  for (const auto& c : cases) {
+    camera.eye = c.eye;
+    updateCameraCell();
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_EQ(camera.cell[axis], c.cell[axis]) << c.eye.XYZ[axis];
+    }
+  }
 }
 
 TEST_F(CameraTest, PathFlightStepsThenAlternates) {

@@ -38,3 +38,23 @@ TEST(Windows1254, Utf8TakesOneToThreeBytesAndMarksUndefinedCodes) {
   };
   for (const auto& c : cases) EXPECT_EQ(windows1254ToUtf8(c.in), c.out) << c.in;
 }
+
+// Typed text reaches the game in its code page; what the code page lacks, or what is not UTF-8
+// at all, becomes a zero byte the reader can refuse.
+TEST(Windows1254, TypedUtf8BecomesCodePageBytes) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"MiXeD_q1/.-", "MiXeD_q1/.-"},
+      {"\xC3\xBC", "\xFC"},                      // ü
+      {"\xC4\x9F\xC4\xB1\xC5\x9F", "\xF0\xFD\xFE"},  // ğ ı ş
+      {"\xC4\xB0", "\xDD"},                      // İ
+      {"\xE2\x82\xAC", "\x80"},                  // €
+      {"\xC3\x90", std::string(1, '\0')},        // Ð: its Latin-1 code is Ğ here
+      {"a\xD0\xB6" "b", std::string("a\0b", 3)},  // ж
+      {"\xF0\x9F\x98\x80", std::string(1, '\0')},  // an emoji
+      {"\xC3", std::string(1, '\0')},            // cut short
+      {"\x80x", std::string("\0x", 2)},          // a stray continuation byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8ToWindows1254(c.in), c.out) << c.in;
+}

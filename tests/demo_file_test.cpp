@@ -2,6 +2,7 @@
 // never read past their end and keep their whole frames; the recorder and the player on the
 // scripted platform give the same answers in the same order and notice when the game leaves
 // the demo's path.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -203,10 +204,12 @@ TEST(DemoFile, ForeignFilesAndOtherVersions) {
   std::vector<unsigned char> wrongMagic = bytes;
   wrongMagic[0] = 'X';
   EXPECT_EQ(parseDemo(wrongMagic.data(), wrongMagic.size(), demo), DemoRead::NotDemo);
-  std::vector<unsigned char> newer = bytes;
-  newer[4] = 2;
-  EXPECT_EQ(parseDemo(newer.data(), newer.size(), demo), DemoRead::OtherVersion);
-  EXPECT_EQ(demo.header.version, 2u);
+  for (const uint32_t version : {demoFormatVersion - 1, demoFormatVersion + 1}) {
+    std::vector<unsigned char> other = bytes;
+    other[4] = static_cast<unsigned char>(version);
+    EXPECT_EQ(parseDemo(other.data(), other.size(), demo), DemoRead::OtherVersion) << version;
+    EXPECT_EQ(demo.header.version, version);
+  }
   // A program name longer than any program's is not a header this game wrote.
   DemoHeader h = sampleHeader();
   h.program.assign(maxDemoProgramBytes + 1, 'x');
@@ -305,6 +308,43 @@ TEST(DemoWriter, AKilledRecordingEndsOnItsLastWholeFrame) {
   }
 }
 
+// The program runs with SDL's own handlers, which turn the two signals into a quit request and
+// return: the recording keeps its whole frames and hands the signal on, so the program still
+// sees the request and ends in order.
+TEST(DemoWriter, UnderSdlsSignalHandlersTheFramesAreKeptAndTheQuitStillComes) {
+  TempDir dir;
+  const std::string path = dir.path() + "/sdl.dem";
+  for (int signal : {SIGTERM, SIGINT}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      unsetenv("SDL_NO_SIGNAL_HANDLERS");
+      if (SDL_Init(SDL_INIT_EVENTS) != 0) _exit(3);
+      DemoWriter writer;
+      std::string error;
+      if (!writer.open(path, sampleHeader(), error)) _exit(4);
+      writer.flushOnSignals();
+      for (uint32_t f = 0; f < 3; ++f) {
+        writer.add(clock(f));
+        writer.endFrame();
+      }
+      writer.add(clock(99));
+      raise(signal);
+      SDL_PumpEvents();
+      _exit(SDL_HasEvent(SDL_QUIT) ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << signal;
+    const std::vector<unsigned char> bytes = fileBytes(path);
+    Demo demo;
+    ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
+    EXPECT_EQ(demo.frames.size(), 3u);
+    EXPECT_EQ(demo.cut, "cut short after frame 3");
+  }
+}
+
 // What the game reads from the recorder, the player gives back in the same order.
 TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
   TempDir dir;
@@ -325,7 +365,9 @@ TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
     live.clock = 5000;
     EXPECT_EQ(recorder.milliseconds(), 5000u);
     live.keyDown(vk::Space);
+    live.text(std::string("\xFC", 1) + '\0');
     PlatformEvent e;
+    EXPECT_TRUE(recorder.pollEvent(e));
     EXPECT_TRUE(recorder.pollEvent(e));
     EXPECT_FALSE(recorder.pollEvent(e));
     live.held.insert(vk::Up);
@@ -346,8 +388,8 @@ TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
   Demo demo;
   ASSERT_EQ(parseDemo(bytes.data(), bytes.size(), demo), DemoRead::Ok);
   ASSERT_EQ(demo.frames.size(), 1u);
-  // Seed, clock, event, no event, two keys, cursor.
-  EXPECT_EQ(demoRecords(demo, demo.frames[0]).size(), 7u);
+  // Seed, clock, two events, no event, two keys, cursor.
+  EXPECT_EQ(demoRecords(demo, demo.frames[0]).size(), 8u);
 
   ScriptedPlatform viewer;
   DemoPlayer player(viewer, demo, DemoPace::Fastest, DemoPlayer::Clock::now());
@@ -361,6 +403,9 @@ TEST(DemoPlatforms, PlayerGivesBackWhatTheRecorderRead) {
   ASSERT_TRUE(player.pollEvent(e));
   EXPECT_EQ(e.type, EventType::KeyDown);
   EXPECT_EQ(e.key, vk::Space);
+  ASSERT_TRUE(player.pollEvent(e));
+  EXPECT_EQ(e.type, EventType::Text);
+  EXPECT_EQ(e.text, std::string("\xFC", 1) + '\0');
   EXPECT_FALSE(player.pollEvent(e));
   EXPECT_TRUE(player.keyHeld(vk::Up));
   EXPECT_FALSE(player.keyHeld(vk::Left));

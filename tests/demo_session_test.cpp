@@ -110,8 +110,10 @@ TEST_F(DemoSession, DemosFromElsewhereAreRefusedWithOneLine) {
     const char* says;
   } cases[] = {
       {"magic", [](DemoHeader& h) { h.magic[0] = 'M'; }, "is not a blastwick demo"},
-      {"version", [](DemoHeader& h) { h.version = 2; },
-       "is a demo of format 2, newer than the format this program reads (1)"},
+      {"version", [](DemoHeader& h) { h.version = 3; },
+       "is a demo of format 3, newer than the format this program reads (2)"},
+      {"older", [](DemoHeader& h) { h.version = 1; },
+       "is a demo of format 1, which is not the format this program reads (2)"},
       {"program", [](DemoHeader& h) { h.program = "blastwick_d"; },
        "was recorded by blastwick_d (this is blastwick); --force plays it anyway"},
       {"data", [](DemoHeader& h) { h.dataFilesHash ^= 1; },

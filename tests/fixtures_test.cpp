@@ -148,6 +148,23 @@ TEST_F(FixtureTest, TowerShotHurtsAndBlinksThePlayerOnce) {
   EXPECT_EQ(mymd2.Hak, 76) << "after the 1000 ms blink";
 }
 
+// A map file may give a tower any damage an int holds; health stops at the int's ends.
+TEST_F(FixtureTest, TowerDamageFromTheFileNeverWrapsHealth) {
+  const struct {
+    int health, damage, after;
+  } cases[] = {{100, INT32_MIN, INT32_MAX}, {2000000000, -500000000, INT32_MAX}, {100, -5, 105}};
+  for (const auto& c : cases) {
+    placePlayer(10, 0, 3);
+    mymd2.Hak = c.health;
+    player.blinking = 0;
+    world.towers.clear();
+    world.towerParams.clear();
+    tower(10, 5, 300, c.damage, 4, 100);
+    ASSERT_GT(framesUntil([&c] { return mymd2.Hak != c.health; }, 200), 0) << c.damage;
+    EXPECT_EQ(mymd2.Hak, c.after) << c.damage;
+  }
+}
+
 TEST_F(FixtureTest, TowerShotsPassTheAttractPlayerOfTheMenu) {
   play.menuActive = 1;
   placePlayer(10, 0, 3);

@@ -77,23 +77,29 @@ class MapCommands : public ::testing::Test {
     send(EventType::KeyDown, key);
     send(EventType::KeyUp, key);
   }
-  // Types text on the keys a US keyboard would use, Shift held for capitals and '_'.
+  // Types text as a fast typist's keyboard delivers it, back to back before any frame: the key
+  // goes down and up, Shift around capitals and '_', and the platform's text follows the press.
+  // The held-key state is never set, so only the text can say what was typed.
   void type(const std::string& text) {
     for (char c : text) {
-      int key = 0;
-      bool shift = false;
+      int key = c;
+      bool shift = c == '_' || (c >= 'A' && c <= 'Z');
       if (c >= 'a' && c <= 'z') key = c - 'a' + 'A';
-      if (c >= 'A' && c <= 'Z') key = c, shift = true;
-      if (c >= '0' && c <= '9') key = c;
       if (c == '.') key = vk::OemPeriod;
       if (c == '/') key = vk::OemSlash;
-      if (c == '-') key = vk::OemMinus;
-      if (c == '_') key = vk::OemMinus, shift = true;
-      ASSERT_NE(key, 0) << "no key types '" << c << "'";
-      if (shift) os.held.insert(vk::Shift);
-      press(key);
-      os.held.erase(vk::Shift);
+      if (c == '-' || c == '_') key = vk::OemMinus;
+      if (shift) send(EventType::KeyDown, vk::Shift);
+      send(EventType::KeyDown, key);
+      sendText(std::string(1, c));
+      send(EventType::KeyUp, key);
+      if (shift) send(EventType::KeyUp, vk::Shift);
     }
+  }
+  void sendText(const std::string& text) {
+    PlatformEvent e;
+    e.type = EventType::Text;
+    e.text = text;
+    windowProcedure(window, e);
   }
   // The world as a map file, to compare before and after.
   std::string worldBytes() {
@@ -259,49 +265,72 @@ TEST_F(MapCommands, WithoutAChooserATypedPathSavesWithTheExtension) {
   EXPECT_FALSE(pathPrompt.open);
 }
 
-TEST_F(MapCommands, KeysTypeTheirCharacters) {
+TEST_F(MapCommands, FastTypedMixedCaseSavesUnderExactlyThatName) {
+  ASSERT_TRUE(loadMap(mapPath));
   os.fileChoice = FileChoice::Unavailable;
-  press(vk::function(1));
+  for (const char* name : {"MiXeD_CaSe_Q1.las", "MiXeD_caSe_q2.las", "miXeD-Case-q3"}) {
+    press(vk::function(2));
+    type(dir.path() + "/maps/" + name);
+    press(vk::Return);
+    EXPECT_FALSE(pathPrompt.open);
+  }
+  std::vector<std::string> saved;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path() + "/maps")) {
+    saved.push_back(entry.path().filename().string());
+  }
+  std::sort(saved.begin(), saved.end());
+  const std::vector<std::string> expected = {"MiXeD_CaSe_Q1.las", "MiXeD_caSe_q2.las",
+                                             "level.las", "miXeD-Case-q3.las"};
+  EXPECT_EQ(saved, expected);
+}
+
+// Keys type nothing themselves; the text does. A code-page letter is kept and reaches the disk
+// as the host's UTF-8; a character the code page lacks is refused, and the line says so until
+// the next key or text.
+TEST_F(MapCommands, TextTypesItsCharacters) {
+  os.fileChoice = FileChoice::Unavailable;
+  press(vk::function(2));
+  const std::string zero(1, '\0');
   const struct {
-    int key;
-    bool shift;
-    const char* typed;  // the whole line afterwards
+    int key;           // a key pressed, or 0 for the text
+    std::string text;
+    std::string typed;
+    bool refused;
   } steps[] = {
-      {vk::Back, false, ""},  // nothing to remove
-      {'M', false, "m"},
-      {'M', true, "mM"},
-      {'7', false, "mM7"},
-      {'7', true, "mM77"},
-      {vk::numpad(3), false, "mM773"},
-      {vk::OemPeriod, false, "mM773."},
-      {vk::Decimal, false, "mM773.."},
-      {vk::OemSlash, false, "mM773../"},
-      {vk::Divide, false, "mM773..//"},
-      {vk::OemMinus, false, "mM773..//-"},
-      {vk::OemMinus, true, "mM773..//-_"},
-      {vk::Subtract, false, "mM773..//-_-"},
-      {vk::Space, false, "mM773..//-_- "},
-      {vk::Up, false, "mM773..//-_- "},  // keys without a character type nothing
-      {vk::Shift, true, "mM773..//-_- "},
-      {vk::Tab, false, "mM773..//-_- "},
-      {vk::function(3), false, "mM773..//-_- "},
-      {vk::function(1), false, "mM773..//-_- "},
-      {vk::Back, false, "mM773..//-_-"},
-      {vk::Back, false, "mM773..//-_"},
+      {vk::Back, "", "", false},  // nothing to remove
+      {'M', "", "", false},
+      {0, "m", "m", false},
+      {0, "M7", "mM7", false},
+      {0, "\t\r\x7F", "mM7", false},  // control characters type nothing
+      {0, "\xFC", "mM7\xFC", false},
+      {0, "a" + zero + "b", "mM7\xFC" "ab", true},
+      {vk::Up, "", "mM7\xFC" "ab", false},
+      {vk::function(1), "", "mM7\xFC" "ab", false},
+      {vk::Back, "", "mM7\xFC" "a", false},
+      {0, zero, "mM7\xFC" "a", true},
   };
   for (const auto& s : steps) {
-    if (s.shift) os.held.insert(vk::Shift);
-    press(s.key);
-    os.held.erase(vk::Shift);
-    EXPECT_EQ(pathPrompt.typed, s.typed) << s.key << (s.shift ? " with Shift" : "");
+    if (s.key) {
+      press(s.key);
+    } else {
+      sendText(s.text);
+    }
+    EXPECT_EQ(pathPrompt.typed, s.typed) << s.key << " " << s.text;
+    EXPECT_EQ(pathPrompt.refused, s.refused) << s.typed;
   }
   EXPECT_EQ(os.fileRequests.size(), 1u);  // F1 typed into the open line asks no chooser
+
+  pathPrompt.typed.clear();
+  type(dir.path() + "/");
+  sendText("g\xFC" "zel");
+  press(vk::Return);
+  EXPECT_TRUE(exists(dir.path() + "/g\xC3\xBCzel.las"));
 }
 
 TEST_F(MapCommands, TheTypedLineHasABound) {
   os.fileChoice = FileChoice::Unavailable;
   press(vk::function(1));
-  for (int i = 0; i < 250; ++i) press('A');
+  for (int i = 0; i < 250; ++i) type("a");
   EXPECT_EQ(pathPrompt.typed, std::string(200, 'a'));
 }
 
@@ -372,6 +401,7 @@ TEST_F(MapCommands, NoOtherCommandActsWhileTheLineIsOpen) {
     send(EventType::KeyDown, key);
     EXPECT_EQ(input.keyState[key], 0) << key;
   }
+  sendText("c4dasw 1");
   EXPECT_TRUE(ran.empty());
   EXPECT_EQ(os.fileRequests.size(), 1u);
   EXPECT_EQ(pathPrompt.typed, "c4dasw 1");
@@ -443,6 +473,17 @@ TEST_F(PathPromptDrawing, TheOpenLineIsTextOnTheBottomLine) {
   float colour[4];
   glGetFloatv(GL_CURRENT_COLOR, colour);
   EXPECT_EQ(colour[0], 0.0f);
+}
+
+// A refused character is named on the line itself, after the cursor mark.
+TEST_F(PathPromptDrawing, ARefusalIsSaidAfterTheLine) {
+  pathPrompt = PathPrompt{true, false, "maps/x"};
+  drawOnBlack();
+  const int plain = litPixels(720, 768);
+  pathPrompt.refused = true;
+  drawOnBlack();
+  EXPECT_GT(litPixels(720, 768), plain + 200);
+  EXPECT_EQ(litPixels(0, 715), 0);
 }
 
 TEST_F(PathPromptDrawing, ALongPathShowsItsEnd) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -418,6 +420,87 @@ TEST_F(MapLoad, RefusedFilesLeaveThePopulatedWorldUnchangedWithOneMessage) {
     EXPECT_EQ(os.boxes[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(os.boxes[0].owned);
   }
+}
+
+// A position that is not a number, infinite or huge would reach the cell conversion and the
+// distance sums of every frame; such a file is refused before the level in play is touched.
+TEST_F(MapLoad, HostilePositionsAreRefusedBeforeAnythingIsCleared) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float largestIntFloat = 2147483520.0f;
+  const float hostile[] = {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1e30f, -1e30f,
+                           largestIntFloat, std::nextafter(largestIntFloat, inf)};
+  const struct {
+    const char* where;  // the message's words for the field
+    float* (*field)(MapFile&);
+  } fields[] = {
+      {"playerStart: playerStart", [](MapFile& m) { return &m.playerStart.x(); }},
+      {"boxes kayd\xFD 0: x", [](MapFile& m) { return &m.boxes[0].x; }},
+      {"creatures kayd\xFD 0: position", [](MapFile& m) { return &m.creatures[0].position.y(); }},
+      {"golds kayd\xFD 0: position", [](MapFile& m) { return &m.golds[0].position.z(); }},
+      {"boxMovers kayd\xFD 0: speed", [](MapFile& m) { return &m.boxMovers[0].speed; }},
+      {"mapObjects kayd\xFD 0: position", [](MapFile& m) { return &m.mapObjects[0].position.x(); }},
+      {"lasers kayd\xFD 0: Point2", [](MapFile& m) { return &m.lasers[0].Point2.y(); }},
+      {"doors kayd\xFD 0: position", [](MapFile& m) { return &m.doors[0].position.z(); }},
+  };
+  const std::string full = everySectionMap(root);
+  MapFile clean;
+  std::string error;
+  ASSERT_TRUE(parseMap(reinterpret_cast<const unsigned char*>(full.data()), full.size(), clean,
+                       error));
+  for (const auto& f : fields) {
+    for (const float value : hostile) {
+      ASSERT_TRUE(loadEverySection());
+      MapFile map = clean;
+      *f.field(map) = value;
+      const std::vector<unsigned char> bytes = serializeMap(map);
+      const std::string path = mapFile(std::string(bytes.begin(), bytes.end()), "hostile.las");
+      const Snapshot before;
+      os.boxes.clear();
+      const std::string label = std::string(f.where) + " = " + std::to_string(value);
+      EXPECT_FALSE(loadMap(path)) << label;
+      before.expectUnchanged(label);
+      ASSERT_EQ(os.boxes.size(), 1u) << label;
+      const std::string prefix = path + " Adl\xFD harita dosyas\xFD y\xFCklenemedi: " + f.where +
+                                 " de\xF0" "eri ";
+      EXPECT_EQ(os.boxes[0].text.substr(0, prefix.size()), prefix) << label;
+      EXPECT_NE(os.boxes[0].text.find(", -1000000 ile 1000000 aras\xFDnda olmal\xFD"),
+                std::string::npos)
+          << os.boxes[0].text;
+    }
+  }
+  // Cells and sizes from the file that a step or a size added to them would wrap.
+  const struct {
+    const char* where;
+    int32_t* (*field)(MapFile&);
+    int32_t value;
+  } cells[] = {
+      {"spikes kayd\xFD 1: cellX", [](MapFile& m) { return &m.spikes[1].cellX; }, INT32_MAX},
+      {"boxes kayd\xFD 1: sizeX", [](MapFile& m) { return &m.boxes[1].sizeX; }, INT32_MIN},
+      {"doors kayd\xFD 2: cellLevel", [](MapFile& m) { return &m.doors[2].cellLevel; },
+       farCell + 1},
+      {"puzzles kayd\xFD 0: cellZ", [](MapFile& m) { return &m.puzzles[0].cellZ; }, -farCell - 1},
+  };
+  for (const auto& c : cells) {
+    MapFile map = clean;
+    *c.field(map) = c.value;
+    const std::vector<unsigned char> bytes = serializeMap(map);
+    os.boxes.clear();
+    const std::string path = mapFile(std::string(bytes.begin(), bytes.end()), "cells.las");
+    EXPECT_FALSE(loadMap(path)) << c.where;
+    ASSERT_EQ(os.boxes.size(), 1u) << c.where;
+    EXPECT_EQ(os.boxes[0].text, path + " Adl\xFD harita dosyas\xFD y\xFCklenemedi: " + c.where +
+                                    " de\xF0" "eri " + std::to_string(c.value) +
+                                    ", -16777216 ile 16777216 aras\xFDnda olmal\xFD");
+  }
+
+  // The limit itself still loads, and its cells are taken by the one conversion.
+  MapFile edge = clean;
+  edge.creatures[0].position = vec3(1e6f, -1e6f, 1e6f);
+  const std::vector<unsigned char> bytes = serializeMap(edge);
+  os.boxes.clear();
+  ASSERT_TRUE(loadMap(mapFile(std::string(bytes.begin(), bytes.end()), "edge.las")));
+  EXPECT_TRUE(os.boxes.empty());
+  EXPECT_EQ(world.creatures[0].position.x(), 1e6f);
 }
 
 TEST_F(MapLoad, StoredPathsOutsideTheDataFolderLoadNothingAndStayAsStored) {

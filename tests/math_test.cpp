@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/math.h"
 
@@ -101,4 +102,40 @@ TEST(ApproxSqrt, HalvesTheExponentAndTheMantissaOffset) {
       EXPECT_EQ(approxSqrt(v), static_cast<float>(std::ldexp(mantissa, half))) << v;
     }
   }
+}
+
+// Hostile coordinates, as a map file or a runaway element could hold them, give a cell far
+// outside every map; ordinary ones truncate towards zero.
+TEST(CellOf, EveryFloatGivesACell) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float largestIntFloat = 2147483520.0f;  // the largest float below 2^31
+  const float nextUp = std::nextafter(largestIntFloat, inf);
+  const struct {
+    float coordinate;
+    int cell;
+  } cases[] = {
+      {0.0f, 0},
+      {39.9f, 0},
+      {40.0f, 1},
+      {-39.0f, 0},
+      {-45.0f, -1},
+      {5119.0f, 127},
+      {nan, -farCell},
+      {-nan, -farCell},
+      {inf, farCell},
+      {-inf, -farCell},
+      {1e30f, farCell},
+      {-1e30f, -farCell},
+      {largestIntFloat, farCell},
+      {nextUp, farCell},
+      {-largestIntFloat, -farCell},
+      {-nextUp, -farCell},
+      {largestIntFloat * 40.0f, farCell},  // a quotient right at the int limit
+      {nextUp * 40.0f, farCell},
+      {farCell * 40.0f, farCell},
+      {-farCell * 40.0f, -farCell},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cellOf(c.coordinate), c.cell) << c.coordinate;
+  EXPECT_EQ(nextUp, 2147483648.0f);
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "assets/camera.h"
@@ -209,7 +211,8 @@ TEST(ObjectDefCell, FromPositionTruncatedAndRaisedToZero) {
       {vec3(-5, 10, 90), 0, 0, 2},
       {vec3(39.9f, 40, 80), 0, 1, 2},
       {vec3(-45, -80, 5119), 0, 0, 127},
-      {vec3(1e30f, 0, 0), 2147483647, 0, 0},
+      {vec3(1e30f, 0, 0), farCell, 0, 0},
+      {vec3(std::nanf(""), -1e30f, -std::numeric_limits<float>::infinity()), 0, 0, 0},
   };
   for (const auto& c : cases) {
     ObjectDef def;

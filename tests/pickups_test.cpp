@@ -202,10 +202,12 @@ TEST_F(PickupTest, EachKindChangesWhatItsRowSays) {
   }
 }
 
+// Slowing compounds: a creature already slowed by kind 11 is slowed again by kind 13.
 TEST_F(PickupTest, KindThirteenOnASlowCreature) {
+  takeKind(11);
   takeKind(13);
-  EXPECT_FLOAT_EQ(world.creatures[0].KosmaHizi, 0.005f);
-  EXPECT_FLOAT_EQ(world.creatures[0].animFps, 0.3f);
+  EXPECT_FLOAT_EQ(world.creatures[0].KosmaHizi, 0.1f * 0.25f * 0.05f);
+  EXPECT_FLOAT_EQ(world.creatures[0].animFps, 6.0f * 0.25f * 0.05f);
 }
 
 TEST_F(PickupTest, TwoSpeedBoostsOfKindTwo) {

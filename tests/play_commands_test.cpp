@@ -1,4 +1,6 @@
 // The play keys and the typed code line, pressed through the window procedure of a running game.
+#include <vector>
+
 #include "core/input.h"
 #include "game/actors.h"
 #include "game/play_commands.h"
@@ -101,8 +103,59 @@ TEST_F(PlayCommandsTest, OpenLineTakesTheCommandKeys) {
   EXPECT_EQ(play.cameraSide, 1);
   EXPECT_EQ(play.weapon, 1);
   EXPECT_EQ(play.firstPerson, 0);
-  EXPECT_EQ(playCommands.typedLine, std::string("C2") + char(vk::Home));
+  EXPECT_EQ(playCommands.typedLine, "C2") << "keys that type no text add nothing";
   EXPECT_EQ(input.keyState[vk::Home], 1) << "the key still counts as held";
+}
+
+// The line takes text as the keyboard typed it: small letters name the same words, and what
+// Shift or another key alone sends adds nothing.
+TEST_F(PlayCommandsTest, CodeWordsComeAsTextInEitherCase) {
+  type("\r");
+  os.keyDown(vk::Shift);
+  os.keyDown('M');
+  os.text("M");
+  os.keyUp('M');
+  os.keyUp(vk::Shift);
+  os.text("okTu");
+  os.keyDown(vk::function(3));
+  pump();
+  EXPECT_EQ(playCommands.typedLine, "MokTu");
+  type("\r");
+  pump();
+  EXPECT_EQ(playCommands.freeJumpCode, 1);
+  type("\r");
+  os.text("borunek fi");
+  type("\r");
+  pump();
+  EXPECT_EQ(play.ghostUntil, 1);
+  type("\r");
+  os.text("gr\xFD" "sen");  // a dotless i is no I
+  type("\r");
+  pump();
+  EXPECT_EQ(playCommands.highJumpCode, 0);
+}
+
+// While the line is open it is drawn on the bottom row over play, overlay or not, so the keys
+// it takes have a visible reason; the second Enter takes it away.
+TEST_F(PlayCommandsTest, TheOpenLineIsDrawnOverPlay) {
+  // White text pixels in the bottom rows, left half.
+  const auto whiteAtBottom = [this] {
+    const std::vector<unsigned char> p = pixels(0, 720, 512, 48);
+    int n = 0;
+    for (size_t i = 0; i < p.size(); i += 4) n += p[i] > 230 && p[i + 1] > 230 && p[i + 2] > 230;
+    return n;
+  };
+  for (const int overlay : {0, 1}) {
+    play.editorActive = overlay;
+    frame();
+    const int closed = whiteAtBottom();
+    type("\rMOKTU");
+    frame();
+    EXPECT_GT(whiteAtBottom(), closed + 150) << "overlay " << overlay;
+    type("\r");
+    frame();
+    EXPECT_LT(whiteAtBottom(), closed + 20) << "overlay " << overlay;
+  }
 }
 
 TEST_F(PlayCommandsTest, FreeJumpKeepsTheJumpWindowOpen) {

@@ -115,7 +115,11 @@ void PlayTest::release(int key) {
 }
 
 void PlayTest::type(const std::string& keys) {
-  for (char k : keys) os.press(static_cast<unsigned char>(k));
+  for (char k : keys) {
+    os.keyDown(static_cast<unsigned char>(k));
+    if (static_cast<unsigned char>(k) >= ' ') os.text(std::string(1, k));
+    os.keyUp(static_cast<unsigned char>(k));
+  }
 }
 
 void PlayTest::restartOnDataPack() {

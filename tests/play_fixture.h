@@ -43,7 +43,8 @@ class PlayTest : public GlTest {
   // A key pressed and held down (both the press event and the held state), and let go.
   void hold(int key);
   void release(int key);
-  // Presses and releases each key in turn, as typing does.
+  // Presses and releases each key in turn, as typing does; a printable key also types itself
+  // as text, as a keyboard with Shift held for the capitals would.
   void type(const std::string& keys);
 
   // The program started over on the generated data pack, its menu up and no map loaded; the test

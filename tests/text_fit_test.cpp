@@ -72,8 +72,8 @@ std::vector<Line> table() {
       // The menu's label, the startup notice and the typed path line.
       {Menu, false, 780, 680, "DEMO VERSION 1.0"},
       {Anywhere, false, 20, 640, "sound is off: the sound device could not make its sources"},
-      {Anywhere, false, 10, 688, "Harita Kaydet: " + lineEnd(longPath, promptPathShown) + "_"},
-      {Anywhere, false, 10, 688, "Harita Y\xFCkle: " + lineEnd(longPath, promptPathShown) + "_"},
+      {Anywhere, false, 10, 688, "Harita Kaydet: " + lineEnd(longPath, typingLineShown) + "_"},
+      {Anywhere, false, 10, 688, "Harita Y\xFCkle: " + lineEnd(longPath, typingLineShown) + "_"},
       // The overlay's legend, console and hints.
       {Editor, false, 10, 520, "+ -  Yer Texture ID  100"},
       {Editor, false, 10, 540, "* /  Map Size 1073741824 "},

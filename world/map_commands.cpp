@@ -2,10 +2,9 @@
 // a chooser the desktop does not have.
 #include "world/map_commands.h"
 
-#include <GL/gl.h>
-
 #include "assets/font.h"
 #include "core/input.h"
+#include "platform/codepage.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "world/editor.h"
@@ -18,7 +17,6 @@ namespace {
 
 const char* const mapExtension = ".las";
 constexpr size_t maxTypedPath = 200;
-constexpr int promptY = 688;  // baseline 749: the bottom line of the screen
 
 FileDialogRequest mapChooser(bool save) {
   FileDialogRequest request;
@@ -84,36 +82,19 @@ KeyResult mapFileKey(int key) {
   return KeyResult::Continue;
 }
 
-// Key presses carry virtual-key codes, not characters: these are the keys a path needs, read as
-// on a US keyboard. Letters are small unless Shift is held; 0 for a key that types nothing.
-char pathCharacter(int key, bool shift) {
-  if (key >= 'A' && key <= 'Z') return static_cast<char>(shift ? key : key - 'A' + 'a');
-  if (key >= '0' && key <= '9') return static_cast<char>(key);
-  if (key >= vk::numpad(0) && key <= vk::numpad(9)) return static_cast<char>('0' + key - vk::numpad(0));
-  switch (key) {
-    case vk::Space: return ' ';
-    case vk::OemPeriod:
-    case vk::Decimal: return '.';
-    case vk::OemSlash:
-    case vk::Divide: return '/';
-    case vk::OemMinus: return shift ? '_' : '-';
-    case vk::Subtract: return '-';
-    default: return 0;
-  }
-}
-
 // While the line is open it takes every key press and ends it: no command acts on the typing,
 // the typed code line never sees it, and no key state is set, so the Escape that closes the
-// line does not also end the program. Enter needs a file name (a path ending in a folder is
-// not one yet).
+// line does not also end the program. The characters come as text, as the keyboard layout and
+// Shift made them. Enter needs a file name (a path ending in a folder is not one yet).
 KeyResult typePathKey(int key) {
   if (!pathPrompt.open) return KeyResult::Continue;
   std::string& typed = pathPrompt.typed;
+  pathPrompt.refused = false;
   if (key == vk::Return) {
     if (nameStart(typed) < typed.size()) {
       const PathPrompt done = pathPrompt;
       pathPrompt = PathPrompt{};
-      finish(done.save, done.typed);
+      finish(done.save, windows1254ToUtf8(done.typed));
     }
   } else if (key == vk::Escape) {
     const bool save = pathPrompt.save;
@@ -121,11 +102,24 @@ KeyResult typePathKey(int key) {
     cancel(save);
   } else if (key == vk::Back) {
     if (!typed.empty()) typed.pop_back();
-  } else {
-    const char c = pathCharacter(key, platform().keyHeld(vk::Shift));
-    if (c != 0 && typed.size() < maxTypedPath) typed.push_back(c);
   }
   return KeyResult::EndPress;
+}
+
+// A character the code page lacks could be neither shown nor turned back into the name the user
+// meant, so the line refuses it and says so. Control characters type nothing.
+bool typePathText(const std::string& text) {
+  if (!pathPrompt.open) return false;
+  pathPrompt.refused = false;
+  for (const char c : text) {
+    if (c == '\0') {
+      pathPrompt.refused = true;
+    } else if (static_cast<unsigned char>(c) >= ' ' && c != '\x7F' &&
+               pathPrompt.typed.size() < maxTypedPath) {
+      pathPrompt.typed.push_back(c);
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -137,21 +131,11 @@ void startMapCommands() {
   // F1/F2's place in the order: the camera, move and property keys come before that place and
   // would act on the letters and digits of a path.
   setKeyCommand(CommandGroup::PathLine, typePathKey);
+  setTextTaker(TextLine::Path, typePathText);
 }
 
 void drawPathPrompt() {
   if (!pathPrompt.open) return;
-  const std::string& typed = pathPrompt.typed;
-  const std::string shown = lineEnd(typed, promptPathShown);
-  GLfloat colour[4];
-  glGetFloatv(GL_CURRENT_COLOR, colour);
-  glPushAttrib(GL_ENABLE_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glColor3f(1.0f, 1.0f, 1.0f);
-  drawText(smallFont, 10, promptY, "%s%s_",
-           pathPrompt.save ? "Harita Kaydet: " : "Harita Y\xFCkle: ", shown.c_str());
-  glPopAttrib();
-  glColor4fv(colour);
+  drawTypingLine(pathPrompt.save ? "Harita Kaydet: " : "Harita Y\xFCkle: ", pathPrompt.typed,
+                 pathPrompt.refused ? "  (bu harf yaz\xFDlamaz)" : "");
 }

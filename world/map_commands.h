@@ -11,13 +11,10 @@
 struct PathPrompt {
   bool open = false;
   bool save = false;  // opened by F2
-  std::string typed;
+  std::string typed;     // Windows-1254; Enter hands it on as a UTF-8 host path
+  bool refused = false;  // the last text held a character the line cannot take
 };
 extern PathPrompt pathPrompt;
-
-// Of a long typed path, the line shows as many last characters as fit after its label even in
-// the widest letters ('W' is 13 pixels in the small font).
-constexpr std::size_t promptPathShown = 32;
 
 // Startup: the map keys and the path line installed in the window procedure, the line closed.
 void startMapCommands();

@@ -2,6 +2,8 @@
 #include "world/map_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "world/map_fields.h"
@@ -153,12 +155,70 @@ bool boxIndicesInTable(const std::vector<R>& rows, const char* name, F boxOf, st
   return true;
 }
 
+// Every float a map stores lies within this many units of 0: far past anywhere editing can put
+// an element, and small enough that the squares and sums play takes of positions, speeds and
+// sizes stay finite. NaN and the infinities lie outside it. Cells and sizes in cells lie within
+// farCell, so a cell plus a size or a step never wraps.
+constexpr float mapFloatLimit = 1.0e6f;
+
+bool isCellOrSize(const char* name) {
+  return name && (std::strncmp(name, "cell", 4) == 0 || std::strncmp(name, "size", 4) == 0);
+}
+
+// Finds the first float or cell outside its limit and names its section, record and field.
+class RangeCheck {
+ public:
+  template <class T>
+  void single(const char* name, const T& value) {
+    where_ = name;
+    (*this)(name, value);
+  }
+  template <class R>
+  void table(const char* name, const std::vector<R>& rows, int, const int32_t* = nullptr) {
+    for (size_t i = 0; i < rows.size() && error.empty(); ++i) {
+      where_ = std::string(name) + " kayd\xFD " + number(static_cast<long long>(i));
+      recordFields(*this, rows[i]);
+    }
+  }
+
+  void operator()(const char* name, float value) {
+    if (!error.empty() || std::fabs(value) <= mapFloatLimit) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    error = where_ + ": " + name + " de\xF0" "eri " + text +
+            ", -1000000 ile 1000000 aras\xFDnda olmal\xFD";
+  }
+  void operator()(const char* name, int32_t value) {
+    if (!error.empty() || !isCellOrSize(name) || (value >= -farCell && value <= farCell)) return;
+    error = where_ + ": " + name + " de\xF0" "eri " + number(value) + ", " + number(-farCell) +
+            " ile " + number(farCell) + " aras\xFDnda olmal\xFD";
+  }
+  void operator()(const char* name, const Vector3& v) {
+    for (const float f : v.XYZ) (*this)(name, f);
+  }
+  template <class T, size_t N>
+  void operator()(const char* name, const T (&values)[N]) {
+    for (const T& value : values) (*this)(name, value);
+  }
+  template <class T>
+  void operator()(const char*, const T&) {}
+
+  std::string error;
+
+ private:
+  std::string where_;
+};
+
 }  // namespace
 
 bool parseMap(const unsigned char* data, size_t size, MapFile& map, std::string& error) {
   SectionReader reader(data, size);
   mapSections(reader, map);
   error = reader.error;
+  if (!error.empty()) return false;
+  RangeCheck ranges;
+  mapSections(ranges, map);
+  error = ranges.error;
   if (!error.empty()) return false;
   return boxIndicesInTable(map.boxBlasts, "boxBlasts",
                            [](const BoxBlastRecord& r) { return r.ownerIndex; }, error) &&

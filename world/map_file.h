@@ -92,7 +92,9 @@ struct MapFile {
 // Reads a whole map file held in memory. On failure `error` says what is wrong (Windows-1254
 // text, one line) and `map` is unspecified. A file shorter than its counts promise, a negative
 // count, more boxes, map objects or doors than the tables take, or a box blast or box mover that
-// names a box outside the box table is refused. Bytes after the last section are ignored.
+// names a box outside the box table is refused, and so is a float field that is not a number,
+// infinite, or beyond 1,000,000 either way, or a cell or size beyond farCell either way. Bytes
+// after the last section are ignored.
 bool parseMap(const unsigned char* data, size_t size, MapFile& map, std::string& error);
 
 std::vector<unsigned char> serializeMap(const MapFile& map);

@@ -69,6 +69,14 @@ void forBoxCells(const Box& box, const std::function<void(Cell&)>& visit) {
   }
 }
 
+bool boxHoldsCell(const Box& box, int32_t x, int32_t level, int32_t z) {
+  const auto within = [](int32_t c, int32_t from, int32_t length) {
+    return c >= from && c < static_cast<long long>(from) + length;
+  };
+  return within(x, box.cellX, box.sizeX) && within(level, box.cellLevel, box.sizeLevels) &&
+         within(z, box.cellZ, box.sizeZ);
+}
+
 Cell* cellAt(int32_t x, int32_t level, int32_t z) {
   return inGrid(x, level, z) ? &world.grid[x][z][level] : nullptr;
 }

@@ -118,9 +118,6 @@ struct EditorSettings {
 };
 extern EditorSettings editorSettings;
 
-// Cell index of a world coordinate.
-inline int cellOf(float c) { return static_cast<int>(c * 0.025f); }
-
 // The marks below never write outside the grid storage: cells beyond it (from a map file or an
 // element pushed past the border) are skipped, so no value can reach memory outside the grid.
 
@@ -133,6 +130,8 @@ inline bool inMap(int x, int level, int z) {
 }
 // Every cell of a box that lies in the grid storage.
 void forBoxCells(const Box& box, const std::function<void(Cell&)>& visit);
+// Whether the cell (x, level, z) lies in the box, whatever cells and sizes a map file gave it.
+bool boxHoldsCell(const Box& box, int32_t x, int32_t level, int32_t z);
 
 // solid and boxIndex over every cell of every box in use; where boxes overlap the higher
 // index wins.
