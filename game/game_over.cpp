@@ -9,6 +9,7 @@
 #include "assets/font.h"
 #include "core/shell.h"
 #include "game/actors.h"
+#include "game/notice.h"
 #include "game/play_state.h"
 
 namespace {
@@ -70,22 +71,10 @@ void drawPicture() {
   glMatrixMode(GL_MODELVIEW);
 }
 
-// A black band across the middle of the window, in window pixels counted from the bottom.
+// A black band across the middle of the window.
 void drawBand() {
   glViewport(0, 0, 1024, 768);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, 1024, 0, 768, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glColor3f(0.0f, 0.0f, 0.0f);
-  glRecti(0, 768 - kBandBottom, 1024, 768 - kBandTop);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  drawBlackBand(768 - kBandBottom, 768 - kBandTop);
 }
 
 void drawCentred(const BitmapFont& font, int y, const char* text) {

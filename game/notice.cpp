@@ -16,10 +16,15 @@ struct Notice {
 };
 Notice notice;
 
-// The band under the text in window pixels counted from the bottom of a 768-pixel window, the
-// way drawText places its baseline; it covers the small font's ascent and descent.
+// The band under the text covers the small font's ascent and descent round its baseline.
 void drawBand() {
   const int baselineFromBottom = 767 - 61 - kNoticeY;
+  drawBlackBand(baselineFromBottom - 10, baselineFromBottom + 28);
+}
+
+}  // namespace
+
+void drawBlackBand(int bottom, int top) {
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
@@ -28,14 +33,12 @@ void drawBand() {
   glPushMatrix();
   glLoadIdentity();
   glColor3f(0.0f, 0.0f, 0.0f);
-  glRecti(0, baselineFromBottom - 10, 1024, baselineFromBottom + 28);
+  glRecti(0, bottom, 1024, top);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
 }
-
-}  // namespace
 
 void postNotice(const std::string& text) { notice = Notice{text}; }
 

@@ -242,7 +242,7 @@ TEST_F(RecoveryTest, ALossWithUnsavedEditsWritesAMapThatLoadsBackTheSame) {
   key(vk::Insert);
   play.lives = 0;
   frame();
-  ASSERT_TRUE(shell.quitPosted);
+  ASSERT_TRUE(play.gameOver);
   const Bytes edited = mapBytes();  // as the last frame left it
   const std::string path = saveRecoveryMap();
   ASSERT_FALSE(path.empty());
@@ -256,7 +256,7 @@ TEST_F(RecoveryTest, ALossWithUnsavedEditsWritesAMapThatLoadsBackTheSame) {
 TEST_F(RecoveryTest, NothingIsWrittenWithoutUnsavedEdits) {
   play.lives = 0;
   frame();
-  ASSERT_TRUE(shell.quitPosted);
+  ASSERT_TRUE(play.gameOver);
   EXPECT_EQ(saveRecoveryMap(), "");
   EXPECT_EQ(files(), 0u);
   EXPECT_EQ(newestRecoveryMap(), "");

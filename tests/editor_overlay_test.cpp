@@ -127,9 +127,9 @@ TEST_F(EditorOverlayTest, ALongTypedLineShowsItsEndInsideTheWindow) {
     drawOverlay();
     return pixels(0, 448, 1024, 18);
   };
-  key('W', 300);
+  typeText(std::string(300, 'W'));
   const std::vector<unsigned char> letters = typedRow();
-  key('M');
+  typeText("M");
   const std::vector<unsigned char> word = typedRow();
   EXPECT_NE(word, letters) << "the end of the line, where the typing happens, shows";
   // Lit far along, and nothing of it reaches the window's last columns.
