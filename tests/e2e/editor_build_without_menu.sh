@@ -2,7 +2,7 @@
 # blastwick_d starts without the main menu: the sky of play shows at once, no title.
 set -euo pipefail
 bindir=$1
-if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
+if [[ -z "${DISPLAY:-}" ]]; then exec bash "$(dirname "$0")/lib/with-xvfb" bash "$0" "$@"; fi
 source "$(dirname "$0")/lib/common.bash"
 
 start "$bindir/blastwick_d" --windowed

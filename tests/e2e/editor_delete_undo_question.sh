@@ -5,7 +5,7 @@
 # world as it was, and once saved Escape ends it at once.
 set -euo pipefail
 bindir=$1
-if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
+if [[ -z "${DISPLAY:-}" ]]; then exec bash "$(dirname "$0")/lib/with-xvfb" bash "$0" "$@"; fi
 source "$(dirname "$0")/lib/common.bash"
 
 start_editor_typing "$bindir"

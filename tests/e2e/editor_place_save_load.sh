@@ -4,7 +4,7 @@
 # saved again: both files hold the same level, and it has what was placed.
 set -euo pipefail
 bindir=$1
-if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
+if [[ -z "${DISPLAY:-}" ]]; then exec bash "$(dirname "$0")/lib/with-xvfb" bash "$0" "$@"; fi
 source "$(dirname "$0")/lib/common.bash"
 
 # The path line takes small letters and digits: the files go to the program's working folder.

@@ -3,7 +3,7 @@
 # 1024 x 768 client and shows the main menu; then hold Escape: the program ends with 0.
 set -euo pipefail
 bindir=$1
-if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"; fi
+if [[ -z "${DISPLAY:-}" ]]; then exec bash "$(dirname "$0")/lib/with-xvfb" bash "$0" "$@"; fi
 source "$(dirname "$0")/lib/common.bash"
 
 start "$bindir/blastwick"

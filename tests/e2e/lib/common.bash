@@ -1,5 +1,5 @@
 # Helpers for end-to-end runs of the real programs under Xvfb.
-# Sourced by each scenario, which runs inside `xvfb-run` with DISPLAY set. Every wait is for a
+# Sourced by each scenario, which runs under lib/with-xvfb with DISPLAY set. Every wait is for a
 # condition, with a generous limit for a busy machine; none is a fixed pause.
 
 export SDL_VIDEODRIVER=x11
@@ -40,8 +40,20 @@ find_titled() {
   [[ -n "$id" ]] && echo "$id"
 }
 
-# Waits until a window titled $1 exists (startup loads the whole pack); prints its id.
-wait_titled() { poll find_titled "$1"; }
+# Waits until a window titled $1 exists (startup loads the whole pack); prints its id. Gives up
+# at once when the program started with `start` has ended; either way a failure says what the
+# program printed and which windows there were.
+wait_titled() {
+  titled_or_gone() { find_titled "$1" >/dev/null || [[ -f "$OUT/rc" ]]; }
+  if poll titled_or_gone "$1" && find_titled "$1"; then return 0; fi
+  {
+    echo "no window titled '$1'; program exit code: $(cat "$OUT/rc" 2>/dev/null || echo running)"
+    echo "its stderr: $(tail -n 20 "$OUT/stderr" 2>/dev/null)"
+    echo "titled windows:"
+    xwininfo -root -tree 2>&1 | grep '"' | head -n 10
+  } >&2
+  return 1
+}
 
 # Waits until the program has drawn its first frame; fails at once if it ended instead.
 wait_ready() {
