@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/codepage.h"
@@ -82,7 +83,12 @@ KeyCodes virtualKeyForScancode(int scancode) {
 SdlPlatform::SdlPlatform(bool controllers) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   videoReady_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
-  if (videoReady_) SDL_DisableScreenSaver();
+  if (videoReady_) {
+    SDL_DisableScreenSaver();
+  } else {
+    // The game's own message does not say what the system refused.
+    std::fprintf(stderr, "video could not start: %s\n", SDL_GetError());
+  }
   if (controllers) startControllers();
 }
 
