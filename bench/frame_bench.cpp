@@ -1,8 +1,10 @@
 // One frame of play on the start map at 1024 x 768: in the boss arena among its creatures with
 // the laser firing, without and with the editor overlay (its rows, legend and mini-map over
-// play), and at the map's start among the crates, near the map's edge, against the
+// play), at the map's start among the crates, near the map's edge, and from there in the
+// first-person view (Home) and in the UFO's flight, each against the
 // "floor" frame of the same context (clear, one full-screen textured quad, swap), the two
-// interleaved frame by frame so that both see the same machine. Reads the data folder named by
+// interleaved frame by frame so that both see the same machine; and the floor frame alone, the
+// measure bench/timedemo divides by. Reads the data folder named by
 // $BLASTWICK_DATA, else the one the build generates beside the programs. Run it as
 // build/bench/frame_bench.
 #include <benchmark/benchmark.h>
@@ -26,6 +28,7 @@
 #include "game/actors.h"
 #include "game/frame.h"
 #include "game/play_state.h"
+#include "game/ufo.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
 #include "platform/scripted_platform.h"
@@ -45,7 +48,7 @@ void floorFrame(GLuint texture) {
   platform().swapBuffers();
 }
 
-enum class Scene { arena, arenaWithOverlay, start };
+enum class Scene { arena, arenaWithOverlay, start, firstPerson, ufo, floorOnly };
 
 // The player's facing in a program just started: startup leaves it as the last run left it.
 int freshPlayerAngle = 0;
@@ -73,12 +76,14 @@ void playFrameAgainstFloor(benchmark::State& state, Scene scene) {
     return;
   }
   play.editorActive = scene == Scene::arenaWithOverlay ? 1 : 0;
+  play.firstPerson = scene == Scene::firstPerson ? 1 : 0;
+  if (scene == Scene::ufo) startUfo();
   const GLuint floorTexture = res.textureTable[33];
   // In the boss arena, with the LASER GUN held and firing: the boss chasing the player, its
   // rider, the arena's creatures, the shots and the held gun are all in the frame. At the start
   // the sky shows past the map's edge. Walk and turn, so the view moves over the level as in
   // play.
-  if (scene != Scene::start) mymd2.position = vec3(100 * 40 + 20, 25, 8 * 40 + 20);
+  if (scene == Scene::arena || scene == Scene::arenaWithOverlay) mymd2.position = vec3(100 * 40 + 20, 25, 8 * 40 + 20);
   PlatformEvent laserGun;
   laserGun.type = EventType::KeyDown;
   laserGun.key = '1';
@@ -99,7 +104,7 @@ void playFrameAgainstFloor(benchmark::State& state, Scene scene) {
   for (auto _ : state) {
     os.clock += 16;
     Clock::time_point t0 = Clock::now();
-    runFrame(window);
+    if (scene != Scene::floorOnly) runFrame(window);
     glFinish();
     Clock::time_point t1 = Clock::now();
     floorFrame(floorTexture);
@@ -110,12 +115,14 @@ void playFrameAgainstFloor(benchmark::State& state, Scene scene) {
   }
   const double playMedian = percentile(played, 0.5), floorMedian = percentile(floor, 0.5);
   const double playP99 = percentile(played, 0.99);
-  state.counters["play_median_ms"] = playMedian;
-  state.counters["play_p99_ms"] = playP99;
   state.counters["floor_median_ms"] = floorMedian;
   state.counters["floor_p99_ms"] = percentile(floor, 0.99);  // how noisy the machine was
-  state.counters["median_ratio"] = playMedian / floorMedian;
-  state.counters["p99_ratio"] = playP99 / floorMedian;
+  if (scene != Scene::floorOnly) {
+    state.counters["play_median_ms"] = playMedian;
+    state.counters["play_p99_ms"] = playP99;
+    state.counters["median_ratio"] = playMedian / floorMedian;
+    state.counters["p99_ratio"] = playP99 / floorMedian;
+  }
   shutdown();
   os.closeWindow();
   setPlatform(nullptr);
@@ -127,6 +134,15 @@ BENCHMARK_CAPTURE(playFrameAgainstFloor, editor_overlay, Scene::arenaWithOverlay
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(playFrameAgainstFloor, play_at_start, Scene::start)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playFrameAgainstFloor, first_person, Scene::firstPerson)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playFrameAgainstFloor, ufo, Scene::ufo)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playFrameAgainstFloor, floor_only, Scene::floorOnly)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 

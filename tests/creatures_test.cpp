@@ -63,7 +63,7 @@ class CreatureTest : public PlayTest {
 
   // The only creature, at (x, 0, z) moving along `dir` and facing `aci`.
   Md2Model& creatureHeading(int x, int z, int dir, int aci) {
-    world.creatures.clear();
+    clearCreatures();
     Md2Model& c = creature(addCreature(x, z));
     c.moveDir = dir;
     c.aci = aci;
@@ -333,8 +333,7 @@ TEST_F(CreatureTest, TheDeathCameraRuns2000MsAndHandsBackOnlyWhatItTook) {
   } cases[] = {{1, false, 1}, {1, true, 0}, {0, false, 0}};
   for (const auto& t : cases) {
     ASSERT_GT(framesUntil([] { return bombState.bombReady == 1; }, 100, 100), 0);
-    world.creatures.clear();
-    world.creatureEmitters.clear();
+    clearCreatures();
     mymd2.playerControl = 1;
     const int i = addStillCreature(12, 4);
     dropBombEastOf(10, 4);
@@ -440,8 +439,7 @@ TEST_F(BossTest, ABossWithoutARiderStillWorks) {
   frames(40);
   EXPECT_NEAR(creature(b).position.z(), bossWaitZ, 5.0f);
 
-  world.creatures.clear();
-  world.creatureEmitters.clear();
+  clearCreatures();
   const int first = addBoss(false);
   const int next = addCreature(60, 5);  // not a rider: the boss leaves it alone
   frames(5);

@@ -19,7 +19,7 @@
 #include "md2_writer.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
-#include "world/ballistic_body.h"
+#include "world/elements.h"
 #include "world_fixture.h"
 
 namespace {
@@ -167,19 +167,19 @@ int PlayTest::addCreatureAt(const Vector3& p, const AnimRange ranges[3]) {
   Md2Model m;
   m.setAnimationRanges(ranges, 3);
   renumberRanges(m.animRanges, 3, m.playRanges);
-  m.position = m.target = p;
   m.animFps = 8;
   m.KosmaHizi = 0.8f;
   m.DonmeHizi = 3;
-  m.animating = 1;
   m.showHealthBar = 1;
-  m.slowDuration = 10000;
-  m.setAnimation(0);
-  world.creatures.push_back(m);
-  world.creatureEmitters.push_back(ballisticBody(15.0f, vec3(0, 10, 0), vec3(2.2f, 6, 0)));
-  world.creatureCount = static_cast<int>(world.creatures.size());
+  addCreatureModel(m, p);
   world.remainingCreatures = world.creatureCount;
-  return world.creatureCount - 1;
+  return static_cast<int>(world.creatures.size()) - 1;
+}
+
+void PlayTest::clearCreatures() {
+  world.creatures.clear();
+  world.creatureEmitters.clear();
+  world.creatureCount = 0;
 }
 
 int PlayTest::boxesWithText(const std::string& part) const {

@@ -60,6 +60,8 @@ class PlayTest : public GlTest {
   // A creature as a map load makes one, standing at `p` without geometry: its animations run on
   // the kept-frame numbering alone. It joins the world and the remaining count; returns its index.
   int addCreatureAt(const Vector3& p, const AnimRange ranges[3] = usualRanges);
+  // No creature in play: the tables and their count emptied together.
+  void clearCreatures();
 
   // A left click at a screen point: a frame reads the cursor there, the window procedure
   // hit-tests the press where that frame read it, and a second frame runs with the button held.

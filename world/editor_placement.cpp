@@ -84,12 +84,7 @@ void placeBox(const Md2Model& player) {
   markBoxes();
 }
 
-void placeSpike() {
-  world.spikes.push_back(makeSpike());
-  world.spikeCount = static_cast<int32_t>(world.spikes.size());
-  world.currentSpike = world.spikeCount - 1;
-  world.grid[0][0][0].deadly = 1;
-}
+void placeSpike() { addSpike(0, 0, 0); }
 
 // The first piece lies at the origin; each further one one cell along +x from the current piece,
 // provided that cell is in the map and holds no gold yet.
@@ -113,25 +108,12 @@ void placeGold() {
     editorSay("Yandaki h\xFC" "crede alt\xFDn var");
     return;
   }
-  ObjectDef g = makeGold();
-  setCell(g, x, level, z);
-  g.position = position;
-  world.golds.push_back(g);
-  world.currentGold = static_cast<int32_t>(world.golds.size()) - 1;
-  c->hasGold = 1;
-  c->goldIndex = world.currentGold;
+  addGold(x, level, z, position);
 }
 
-void placeTower() {
-  world.towers.push_back(makeTower());
-  world.currentTower = static_cast<int32_t>(world.towers.size()) - 1;
-  world.towerParams.push_back(TowerParams{});
-}
+void placeTower() { addTower(0, 0, 0); }
 
-void placePuzzle() {
-  world.puzzles.push_back(makePuzzle());
-  world.currentPuzzle = static_cast<int32_t>(world.puzzles.size()) - 1;
-}
+void placePuzzle() { addPuzzle(makePuzzle()); }
 
 void placeObject(const Md2Model& player) {
   const int choice = editorSettings.objectFileChoice;
@@ -156,10 +138,7 @@ void placeObject(const Md2Model& player) {
   addMapObject(makeMapObject(f, at), f, o);
 }
 
-void placeLaser(const Md2Model& player) {
-  world.lasers.push_back(makeLaser(player.position));
-  world.currentLaser = static_cast<int32_t>(world.lasers.size()) - 1;
-}
+void placeLaser(const Md2Model& player) { addLaser(makeLaser(player.position)); }
 
 void doorCellFromPosition(Md2Model& d) {
   d.cellX = std::max(cellOf(d.position.x()), 0);

@@ -106,22 +106,8 @@ void remakePowerUp(Box& b) {
   removeBoxPowerUps(box);
   b.hasPowerUp = 0;
   if (b.powerUpKind == 0) return;
-  ObjectDef p;
-  p.cellX = b.cellX;
-  p.cellLevel = b.cellLevel;
-  p.cellZ = b.cellZ;
-  p.powerUpKind = b.powerUpKind;
-  p.ownerBox = box;
-  p.position = vec3(b.x + 20.0f, b.y + 2.0f, b.z + 20.0f);
-  loadPowerUpDefinition(p);
+  addPowerUp(boxPowerUp(b, box));
   b.hasPowerUp = 1;
-  world.powerUps.push_back(p);
-  const int32_t index = static_cast<int32_t>(world.powerUps.size()) - 1;
-  if (Cell* c = cellAt(b.cellX, b.cellLevel, b.cellZ)) {
-    c->powerUpKind = b.powerUpKind;
-    c->powerUpIndex = index;
-    c->reserved = index;
-  }
 }
 
 // D from 0 gives the box a mover; D and A lengthen and shorten it; back at 0 the mover goes and
@@ -147,21 +133,7 @@ void changeMoverDistance(Box& b, int sign) {
     return;
   }
   if (sign < 0) return;
-  BoxMover m;
-  m.axis = e.HareketYonu;
-  m.distance = e.HareketMesafe;
-  m.box = box;
-  m.speed = 0.4f;
-  m.start = vec3(b.x, b.y, b.z);
-  world.boxMovers.push_back(m);
-  // Moving boxes are marked in the grid from cell (0, 0, 0), as a map load marks them.
-  for (const BoxMover& each : world.boxMovers) {
-    if (each.box >= 0 && each.box < maxBoxes) {
-      Box& moving = world.boxes[each.box];
-      moving.cellX = moving.cellLevel = moving.cellZ = 0;
-    }
-  }
-  rebuildSolid();
+  addBoxMover(box, e.HareketYonu, e.HareketMesafe);
 }
 
 // ---- The line tables ----

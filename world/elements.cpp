@@ -216,6 +216,86 @@ Laser makeLaser(const Vector3& player) {
   return l;
 }
 
+void addSpike(int x, int level, int z) {
+  ObjectDef s = makeSpike();
+  setCell(s, x, level, z);
+  world.spikes.push_back(s);
+  world.spikeCount = static_cast<int32_t>(world.spikes.size());
+  world.currentSpike = world.spikeCount - 1;
+  if (Cell* c = cellAt(x, level, z)) c->deadly = 1;
+}
+
+void addGold(int x, int level, int z, const Vector3& position) {
+  ObjectDef g = makeGold();
+  setCell(g, x, level, z);
+  g.position = position;
+  world.golds.push_back(g);
+  world.currentGold = static_cast<int32_t>(world.golds.size()) - 1;
+  if (Cell* c = cellAt(x, level, z)) {
+    c->hasGold = 1;
+    c->goldIndex = world.currentGold;
+  }
+}
+
+int addTower(int x, int level, int z) {
+  ObjectDef t = makeTower();
+  setCell(t, x, level, z);
+  world.towers.push_back(t);
+  world.towerParams.push_back(TowerParams{});
+  world.currentTower = static_cast<int32_t>(world.towers.size()) - 1;
+  return world.currentTower;
+}
+
+int addPuzzle(const Panel& puzzle) {
+  world.puzzles.push_back(puzzle);
+  world.currentPuzzle = static_cast<int32_t>(world.puzzles.size()) - 1;
+  return world.currentPuzzle;
+}
+
+int addLaser(const Laser& laser) {
+  world.lasers.push_back(laser);
+  world.currentLaser = static_cast<int32_t>(world.lasers.size()) - 1;
+  return world.currentLaser;
+}
+
+ObjectDef boxPowerUp(const Box& box, int index) {
+  ObjectDef p;
+  setCell(p, box.cellX, box.cellLevel, box.cellZ);
+  p.powerUpKind = box.powerUpKind;
+  p.ownerBox = index;
+  p.position = vec3(box.x + 20.0f, box.y + 2.0f, box.z + 20.0f);
+  loadPowerUpDefinition(p);
+  return p;
+}
+
+void addPowerUp(const ObjectDef& powerUp) {
+  world.powerUps.push_back(powerUp);
+  const int32_t index = static_cast<int32_t>(world.powerUps.size()) - 1;
+  if (Cell* c = cellAt(powerUp.cellX, powerUp.cellLevel, powerUp.cellZ)) {
+    c->powerUpKind = powerUp.powerUpKind;
+    c->powerUpIndex = index;
+    c->reserved = index;
+  }
+}
+
+void addBoxMover(int box, int axis, int distance) {
+  const Box& b = world.boxes[box];
+  BoxMover m;
+  m.axis = axis;
+  m.distance = distance;
+  m.box = box;
+  m.speed = 0.4f;
+  m.start = vec3(b.x, b.y, b.z);
+  world.boxMovers.push_back(m);
+  for (const BoxMover& each : world.boxMovers) {
+    if (each.box >= 0 && each.box < maxBoxes) {
+      Box& moving = world.boxes[each.box];
+      moving.cellX = moving.cellLevel = moving.cellZ = 0;
+    }
+  }
+  rebuildSolid();
+}
+
 ObjectDef makeMapObject(const std::string& file, const Vector3& at) {
   ObjectDef object;
   object.load(shell.dataRoot + "objects\\" + file);

@@ -62,6 +62,26 @@ Panel makePuzzle();
 // A laser from 40 units in -z of `player` to `player`.
 Laser makeLaser(const Vector3& player);
 
+// The additions every maker of a level shares (the map loader, the editor and the level
+// generator): each appends to its table, makes the new entry the current one and sets the grid
+// marks a map load would give it.
+// A spike at cell (x, level, z), whose cell turns deadly.
+void addSpike(int x, int level, int z);
+// A gold piece at cell (x, level, z), lying at `position`; its cell holds it.
+void addGold(int x, int level, int z, const Vector3& position);
+// A tower at cell (x, level, z) with the start parameters; returns its index.
+int addTower(int x, int level, int z);
+// Returns the new entry's index.
+int addPuzzle(const Panel& puzzle);
+int addLaser(const Laser& laser);
+// The power-up of box `box` as it hides there: its kind, cell and position from the box.
+ObjectDef boxPowerUp(const Box& box, int index);
+// `powerUp` appended; its cell holds its kind and index.
+void addPowerUp(const ObjectDef& powerUp);
+// A mover for box `box` along `axis` over `distance` cells; moving boxes are marked in the grid
+// from cell (0, 0, 0), as a map load marks them, and the grid is marked again.
+void addBoxMover(int box, int axis, int distance);
+
 // Map object "objects\<file>" as placed at `at`: active, no collision cross, its cell from `at`.
 ObjectDef makeMapObject(const std::string& file, const Vector3& at);
 // `object` appended as map object `o`, with the gate frame and gate model of a gate and the

@@ -44,21 +44,13 @@ void loadBoxes(const MapFile& map) {
 }
 
 void loadPowerUps(const MapFile& map) {
-  for (size_t i = 0; i < map.powerUps.size(); ++i) {
-    const PowerUpRecord& r = map.powerUps[i];
+  for (const PowerUpRecord& r : map.powerUps) {
     ObjectDef p;
     p.powerUpKind = r.powerUpKind;
     setCell(p, r.cellX, r.cellLevel, r.cellZ);
     p.ownerBox = r.ownerBox;
     loadPowerUpDefinition(p);
-    if (Cell* c = cellAt(r.cellX, r.cellLevel, r.cellZ)) {
-      c->powerUpKind = r.powerUpKind;
-      c->powerUpIndex = static_cast<int32_t>(i);
-    }
-    world.powerUps.push_back(p);
-    if (Cell* c = cellAt(r.cellX, r.cellLevel, r.cellZ)) {
-      c->reserved = static_cast<int32_t>(world.powerUps.size()) - 1;
-    }
+    addPowerUp(p);
   }
 }
 
@@ -93,45 +85,25 @@ void loadCreatures(const MapFile& map) {
 }
 
 void loadSpikes(const MapFile& map) {
-  world.spikeCount = static_cast<int32_t>(map.spikes.size());
-  for (const SpikeRecord& r : map.spikes) {
-    ObjectDef s = makeSpike();
-    setCell(s, r.cellX, r.cellLevel, r.cellZ);
-    if (Cell* c = cellAt(r.cellX, r.cellLevel, r.cellZ)) c->deadly = 1;
-    world.spikes.push_back(s);
-    ++world.currentSpike;
-  }
+  for (const SpikeRecord& r : map.spikes) addSpike(r.cellX, r.cellLevel, r.cellZ);
 }
 
 void loadGolds(const MapFile& map) {
-  for (const GoldRecord& r : map.golds) {
-    ObjectDef g = makeGold();
-    g.position = r.position;
-    setCell(g, r.cellX, r.cellLevel, r.cellZ);
-    world.golds.push_back(g);
-    ++world.currentGold;
-    if (Cell* c = cellAt(r.cellX, r.cellLevel, r.cellZ)) {
-      c->hasGold = 1;
-      c->goldIndex = world.currentGold;
-    }
-  }
+  for (const GoldRecord& r : map.golds) addGold(r.cellX, r.cellLevel, r.cellZ, r.position);
 }
 
 void loadTowers(const MapFile& map) {
-  world.currentTower = map.currentTower;
   for (const TowerRecord& r : map.towers) {
-    ObjectDef t = makeTower();
-    setCell(t, r.cellX, r.cellLevel, r.cellZ);
-    t.texture = r.texture;
-    world.towers.push_back(t);
-    TowerParams p;
+    const int t = addTower(r.cellX, r.cellLevel, r.cellZ);
+    world.towers[t].texture = r.texture;
+    TowerParams& p = world.towerParams[t];
     p.Frekans = r.Frekans;
     p.Hasar = r.Hasar;
     p.Hiz = r.Hiz;
     p.Mesafe = r.Mesafe;
     p.lastShot = r.lastShot;
-    world.towerParams.push_back(p);
   }
+  world.currentTower = map.currentTower;
 }
 
 // The warp gates left to reveal are the level's own; a blast lowers the count for each.
@@ -179,15 +151,13 @@ void loadMapObjects(const MapFile& map) {
 
 void loadPuzzles(const MapFile& map) {
   for (const PuzzleRecord& r : map.puzzles) {
-    Panel p;
-    p.visible = 1;
+    Panel p = makePuzzle();
     p.Yon = r.Yon;
     p.cellX = r.cellX;
     p.cellLevel = r.cellLevel;
     p.cellZ = r.cellZ;
     p.texture = r.texture;
-    world.puzzles.push_back(p);
-    ++world.currentPuzzle;
+    addPuzzle(p);
   }
 }
 
@@ -420,10 +390,7 @@ void applyMap(const MapFile& map) {
   loadTowers(map);
   loadMapObjects(map);
   loadPuzzles(map);
-  for (const Laser& l : map.lasers) {
-    world.lasers.push_back(l);
-    ++world.currentLaser;
-  }
+  for (const Laser& l : map.lasers) addLaser(l);
   loadDoors(map);
   world.doorCodes = map.doorCodes;
 }

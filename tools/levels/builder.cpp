@@ -162,17 +162,8 @@ void hidePowerUp(int box, int kind) {
     return;
   }
   b->powerUpKind = kind;
-  ObjectDef p;
-  setCell(p, b->cellX, b->cellLevel, b->cellZ);
-  p.powerUpKind = kind;
-  p.ownerBox = world.currentBox;
-  p.position = vec3(b->x + 20.0f, b->y + 2.0f, b->z + 20.0f);
-  loadPowerUpDefinition(p);
+  addPowerUp(boxPowerUp(*b, world.currentBox));
   b->hasPowerUp = 1;
-  world.powerUps.push_back(p);
-  if (Cell* c = cellAt(b->cellX, b->cellLevel, b->cellZ)) {
-    c->reserved = static_cast<int32_t>(world.powerUps.size()) - 1;
-  }
   computeCorners(*b);
 }
 
@@ -187,18 +178,7 @@ void makeSliding(int box, int axis, int distance) {
     refuse("mover for box " + std::to_string(box));
     return;
   }
-  BoxMover m;
-  m.axis = axis;
-  m.distance = distance;
-  m.box = box;
-  m.speed = 0.4f;
-  m.start = vec3(b->x, b->y, b->z);
-  world.boxMovers.push_back(m);
-  // Moving boxes are marked in the grid from cell (0, 0, 0).
-  for (const BoxMover& each : world.boxMovers) {
-    Box& moved = world.boxes[each.box];
-    moved.cellX = moved.cellLevel = moved.cellZ = 0;
-  }
+  addBoxMover(box, axis, distance);
   computeCorners(*b);
 }
 
@@ -218,12 +198,7 @@ void placeSpike(int x, int level, int z) {
     refuse("no room for a spike at " + at(x, level, z));
     return;
   }
-  ObjectDef s = makeSpike();
-  setCell(s, x, level, z);
-  world.spikes.push_back(s);
-  world.spikeCount += 1;
-  world.currentSpike += 1;
-  cell->deadly = 1;
+  addSpike(x, level, z);
 }
 
 void placeGold(int x, int level, int z) {
@@ -232,15 +207,9 @@ void placeGold(int x, int level, int z) {
     refuse("no room for gold at " + at(x, level, z));
     return;
   }
-  world.golds.push_back(makeGold());
-  world.currentGold += 1;
   // Every piece starts from the first one's cell and position, (0, 0, 0), and moves by whole
   // cells, so its position is its cell's corner.
-  ObjectDef& placed = world.golds[world.currentGold];
-  setCell(placed, x, level, z);
-  placed.position = vec3(x * cellSize, level * cellSize, z * cellSize);
-  cell->hasGold = 1;
-  cell->goldIndex = world.currentGold;
+  addGold(x, level, z, vec3(x * cellSize, level * cellSize, z * cellSize));
 }
 
 // ---- Towers and puzzles -----------------------------------------------------------------
@@ -251,12 +220,7 @@ int placeTower(int x, int level, int z) {
     refuse("tower outside the map at " + at(x, level, z));
     return 0;
   }
-  ObjectDef t = makeTower();
-  setCell(t, x, level, z);
-  world.towers.push_back(t);
-  world.currentTower = static_cast<int32_t>(world.towers.size()) - 1;
-  world.towerParams.push_back(TowerParams{});
-  return world.currentTower;
+  return addTower(x, level, z);
 }
 
 void tuneTower(int tower, int rangeSteps, int damageSteps, int speedSteps, int frequencySteps) {
@@ -279,14 +243,12 @@ int placePuzzle(int x, int level, int z, int yon) {
     refuse("puzzle at " + at(x, level, z));
     return 0;
   }
-  world.currentPuzzle += 1;
   Panel p = makePuzzle();
   p.cellX = x;
   p.cellLevel = level;
   p.cellZ = z;
   p.Yon = yon;
-  world.puzzles.push_back(p);
-  return static_cast<int>(world.puzzles.size()) - 1;
+  return addPuzzle(p);
 }
 
 void showOnPuzzle(int puzzle, int textureName) {
@@ -365,11 +327,7 @@ void blockObject(int object, int crossX, int crossY, int crossZ) {
 
 // ---- Lasers and doors ---------------------------------------------------------------------
 
-int placeLaser(const Vector3& player) {
-  world.currentLaser += 1;
-  world.lasers.push_back(makeLaser(player));
-  return static_cast<int>(world.lasers.size()) - 1;
-}
+int placeLaser(const Vector3& player) { return addLaser(makeLaser(player)); }
 
 void nudgeLaser(int laser, int point, int axis, int steps) {
   if (laser < 0 || laser >= static_cast<int>(world.lasers.size()) || point < 1 || point > 2 ||
