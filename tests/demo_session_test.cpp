@@ -75,6 +75,22 @@ TEST_F(DemoSession, AScriptedGamePlaysBackToTheSameEndAndAFrameLaterDoesNot) {
   EXPECT_NE(readFile(file("late.txt")), liveState);
 }
 
+// A demo recorded by an earlier build, kept with the state it ended in: a change meant to leave
+// play alone (moving code, sharing a maker) plays it to the same state. It names the data
+// folder it was recorded with, which differs between compilers, hence --force. When the rules
+// change on purpose, record both again from the source folder:
+//   build/tests/blastwick_scripted_game build/data --frames 620 \
+//     --record tests/fixtures/scripted_game.dem --dump-state tests/fixtures/scripted_game.state
+TEST_F(DemoSession, AKeptDemoOfAnEarlierBuildEndsInItsKeptState) {
+  const std::string data = generated();
+  if (data.empty()) GTEST_SKIP() << "this build made no data folder";
+  const std::string kept = std::string(std::getenv("BLASTWICK_SOURCE_DIR")) + "/tests/fixtures/";
+  const GameRun back = game(data, "--playdemo '" + kept + "scripted_game.dem' --force --dump-state " +
+                                  file("back.txt"));
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(readFile(file("back.txt")), readFile(kept + "scripted_game.state"));
+}
+
 TEST_F(DemoSession, TimedemoPrintsItsFiguresOneKeyALine) {
   const std::string data = generated();
   if (data.empty()) GTEST_SKIP() << "this build made no data folder";
