@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "assets/font.h"
-#include "gl_test.h"
+#include "contrast.h"
+#include "fonts_fixture.h"
 
 namespace {
 
@@ -59,36 +59,8 @@ struct Frame {
   }
 };
 
-// WCAG contrast of two 8-bit colours as the window holds them.
-double contrast(const unsigned char* a, const unsigned char* b) {
-  auto luminance = [](const unsigned char* c) {
-    double l = 0;
-    const double weight[3] = {0.2126, 0.7152, 0.0722};
-    for (int k = 0; k < 3; ++k) {
-      const double v = c[k] / 255.0;
-      l += weight[k] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
-    }
-    return l;
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-class FontTest : public GlTest {
+class FontTest : public FontsTest {
  protected:
-  void SetUp() override {
-    GlTest::SetUp();
-    small_.createFont(textFace, smallFontHeight);
-    large_.createFont(textFace, largeFontHeight);
-    ASSERT_NE(small_.listBase, 0u);
-    ASSERT_NE(large_.listBase, 0u);
-  }
-  void TearDown() override {
-    small_.releaseFont();
-    large_.releaseFont();
-    GlTest::TearDown();
-  }
-
   // Clears to black, draws `text` in white at (x, y) and reads the window back.
   Frame draw(const BitmapFont& font, const std::string& text, int x = 10, int y = 10) {
     glClearColor(0, 0, 0, 1);
@@ -115,9 +87,6 @@ class FontTest : public GlTest {
     glGetFloatv(GL_CURRENT_RASTER_POSITION, p.data());
     return {p[0], p[1]};
   }
-
-  BitmapFont small_;
-  BitmapFont large_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "app/window.h"
 #include "assets/camera.h"
+#include "contrast.h"
 #include "core/input.h"
 #include "data_pack.h"
 #include "game/actors.h"
@@ -244,19 +245,10 @@ TEST_F(StartLevelPlay, TypedDigitsShowInTheKeypadsCodeWindow) {
     }
   }
   // Every pixel of the window stands at least 4.5 : 1 against the digits.
-  auto luminance = [](const unsigned char* c) {
-    double l = 0;
-    const double weight[3] = {0.2126, 0.7152, 0.0722};
-    for (int k = 0; k < 3; ++k) {
-      const double v = c[k] / 255.0;
-      l += weight[k] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
-    }
-    return l;
-  };
   double leastContrast = 1e9;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      leastContrast = std::min(leastContrast, (luminance(green) + 0.05) / (luminance(frameAt(empty, x, y)) + 0.05));
+      leastContrast = std::min(leastContrast, (relativeLuminance(green) + 0.05) / (relativeLuminance(frameAt(empty, x, y)) + 0.05));
     }
   }
   EXPECT_GE(leastContrast, 4.5);

@@ -13,7 +13,7 @@
 
 #include "assets/font.h"
 #include "game/editor_overlay.h"
-#include "gl_test.h"
+#include "fonts_fixture.h"
 #include "world/editor.h"
 #include "world/map_commands.h"
 
@@ -171,21 +171,8 @@ struct Footprint {
   }
 };
 
-class TextFit : public GlTest {
+class TextFit : public FontsTest {
  protected:
-  void SetUp() override {
-    GlTest::SetUp();
-    small_.createFont(textFace, smallFontHeight);
-    large_.createFont(textFace, largeFontHeight);
-    ASSERT_NE(small_.listBase, 0u);
-    ASSERT_NE(large_.listBase, 0u);
-  }
-  void TearDown() override {
-    small_.releaseFont();
-    large_.releaseFont();
-    GlTest::TearDown();
-  }
-
   // White text (a black outline) on a grey ground: everything not grey is the line's.
   Footprint footprint(bool large, int x, int y, const std::string& text) {
     glClearColor(0.5f, 0.5f, 0.5f, 1);
@@ -213,9 +200,6 @@ class TextFit : public GlTest {
     return f;
   }
   Footprint footprint(const Line& line) { return footprint(line.large, line.x, line.y, line.text); }
-
-  BitmapFont small_;
-  BitmapFont large_;
 };
 
 }  // namespace

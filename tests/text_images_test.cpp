@@ -10,24 +10,12 @@
 
 #include "assets/font.h"
 #include "assets/text_images.h"
-#include "gl_test.h"
+#include "fonts_fixture.h"
 
 namespace {
 
-class TextImagesTest : public GlTest {
+class TextImagesTest : public FontsTest {
  protected:
-  void SetUp() override {
-    GlTest::SetUp();
-    small_.createFont(textFace, smallFontHeight);
-    large_.createFont(textFace, largeFontHeight);
-    ASSERT_NE(small_.listBase, 0u);
-  }
-  void TearDown() override {
-    small_.releaseFont();
-    large_.releaseFont();
-    GlTest::TearDown();
-  }
-
   // A grey background with a little pattern, so that blending and untouched pixels both show.
   static void background() {
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
@@ -58,8 +46,6 @@ class TextImagesTest : public GlTest {
     return p;
   }
 
-  BitmapFont small_;
-  BitmapFont large_;
 };
 
 TEST_F(TextImagesTest, PicturesSetTheSamePixelsAsTheGlyphBitmaps) {
