@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+#include "assets/identity_matrices.h"
 #include "assets/text_images.h"
 #include "platform/codepage.h"
 
@@ -139,17 +140,11 @@ void outlineColour(const GLfloat text[4], GLfloat outline[4]) {
 // the colour current now.
 void placeRaster(int penX, int penY) {
   glPushAttrib(GL_TRANSFORM_BIT | GL_VIEWPORT_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glViewport(penX, penY, 0, 0);
-  glRasterPos4f(0.0f, 0.0f, 0.0f, 1.0f);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
+  {
+    const IdentityMatrices identity;
+    glViewport(penX, penY, 0, 0);
+    glRasterPos4f(0.0f, 0.0f, 0.0f, 1.0f);
+  }
   glPopAttrib();
 }
 

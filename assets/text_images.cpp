@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "assets/identity_matrices.h"
+
 namespace {
 
 // Strings on screen change with the values they show; the least recently drawn go first.
@@ -132,12 +134,7 @@ bool drawTextImage(TextImages& images, int penX, int penY, const char* text,
   const StringImage* image = images.imageOf(text);
   if (image && image->texture) {
     // The quad fills a viewport the size of the picture, so pixel centres meet texel centres.
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    const IdentityMatrices identity;
     glViewport(penX + image->left, penY + image->bottom, image->width, image->height);
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -160,9 +157,6 @@ bool drawTextImage(TextImages& images, int penX, int penY, const char* text,
     glTexCoord2f(0, 1);
     glVertex2f(-1, 1);
     glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
   }
   glPopAttrib();
   if (!image) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/font.h"
+#include "assets/identity_matrices.h"
 #include "core/shell.h"
 #include "game/actors.h"
 #include "game/notice.h"
@@ -53,22 +54,13 @@ void keepPicture() {
 void drawPicture() {
   if (lastFrame.rgba.empty()) return;
   glViewport(lastFrame.viewport[0], lastFrame.viewport[1], lastFrame.viewport[2], lastFrame.viewport[3]);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+  const IdentityMatrices identity;
   glRasterPos2f(-1.0f, -1.0f);
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDrawPixels(lastFrame.viewport[2], lastFrame.viewport[3], GL_RGBA, GL_UNSIGNED_BYTE,
                lastFrame.rgba.data());
   glPopClientAttrib();
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
 }
 
 // A black band across the middle of the window.

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "assets/font.h"
+#include "assets/identity_matrices.h"
 #include "core/shell.h"
 
 namespace {
@@ -25,19 +26,12 @@ void drawBand() {
 }  // namespace
 
 void drawBlackBand(int bottom, int top) {
+  const IdentityMatrices identity;
   glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
   glOrtho(0, 1024, 0, 768, -1, 1);
   glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
   glColor3f(0.0f, 0.0f, 0.0f);
   glRecti(0, bottom, 1024, top);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
 }
 
 void postNotice(const std::string& text) { notice = Notice{text}; }
