@@ -2,6 +2,7 @@
 
 #include "core/resources.h"
 #include "core/shell.h"
+#include "world/elements.h"
 
 Md2Model mymd2;
 Md2Model gunModel;
@@ -34,11 +35,7 @@ void loadActors() {
   const AnimRange bombRange[1] = {{0, 6}};
   bombModel.setAnimationRanges(bombRange, 1);
   bombModel.load(shell.dataRoot + "MD2s\\bomb2.md2", shell.dataRoot + "DATA\\bomb.dds", -1, 1);
-  bombModel.animFps = 4.0f;
-  bombModel.KosmaHizi = 0.0f;
-  bombModel.animating = 1;
-  bombModel.setAnimation(0);
-  bombModel.wallClamp = 0;
+  startPlacedAnimation(bombModel, 4.0f, 0.0f);
   bombModel.aci = 270;
   bombModel.showHealthBar = 0;
   bombModel.levelPinned = 1;

@@ -94,11 +94,7 @@ Md2Model makeGateModel(int object) {
   gate.setAnimationRanges(&opening, 1);
   gate.load(shell.dataRoot + "MD2s\\Kapipatla.md2", "", static_cast<int>(res.panelTextures[1]),
             1);
-  gate.animFps = 8.0f;
-  gate.KosmaHizi = 0.8f;
-  gate.animating = 1;
-  gate.setAnimation(0);
-  gate.wallClamp = 0;
+  startPlacedAnimation(gate, 8.0f, 0.8f);
   gate.active = 0;
   gate.linkedObject = object;
   return gate;
@@ -139,13 +135,17 @@ void addCreatureModel(Md2Model& creature, const Vector3& at) {
   world.creatureCount += 1;
 }
 
+void startPlacedAnimation(Md2Model& model, float fps, float walkSpeed) {
+  model.animFps = fps;
+  model.KosmaHizi = walkSpeed;
+  model.animating = 1;
+  model.setAnimation(0);
+  model.wallClamp = 0;
+}
+
 void setUpBoxBlast(Md2Model& blast, const Box& owner, int ownerIndex) {
   blast.position = vec3(owner.x + 20.0f, owner.y + 2.0f, owner.z + 20.0f);
-  blast.animFps = 4.0f;
-  blast.KosmaHizi = 0.8f;
-  blast.animating = 1;
-  blast.setAnimation(0);
-  blast.wallClamp = 0;
+  startPlacedAnimation(blast, 4.0f, 0.8f);
   blast.ownerIndex = ownerIndex;
 }
 
@@ -330,11 +330,7 @@ Md2Model loadDoorModel() {
 Md2Model makeDoor(const Vector3& position) {
   Md2Model d = loadDoorModel();
   d.position = position;
-  d.animFps = 8.0f;
-  d.KosmaHizi = 0.8f;
-  d.animating = 1;
-  d.setAnimation(0);
-  d.wallClamp = 0;
+  startPlacedAnimation(d, 8.0f, 0.8f);
   return d;
 }
 

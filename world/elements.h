@@ -35,6 +35,11 @@ Md2Model makeGateModel(int object);
 bool hasGateTexture(int32_t texture);
 bool hasPanelTexture(int32_t texture);
 
+// A placed model's animation as every one starts (gates, box blasts, doors, the bomb): its first
+// range running at `fps`, a walking speed of `walkSpeed` units a frame, never clamped to the
+// walls.
+void startPlacedAnimation(Md2Model& model, float fps, float walkSpeed);
+
 // The blow-up animation of box `ownerIndex`, standing on it: how every box blast plays, whether
 // the model came from a map file or from the box's own face.
 void setUpBoxBlast(Md2Model& blast, const Box& owner, int ownerIndex);
