@@ -349,31 +349,9 @@ void clearWorldForLoad() {
   for (size_t o = 0; o < world.mapObjects.size(); ++o) clearObjectCross(static_cast<int>(o));
 
   // Emptying a table drops each record's share of its geometry; the last share frees it.
-  world.boxBlasts.clear();
-  world.creatureEmitters.clear();
-  world.powerUps.clear();
-  world.spikes.clear();
-  world.golds.clear();
-  world.currentSpike = world.currentGold = world.currentCreature = -1;
-  world.gateModels.clear();
-  world.boxMovers.clear();
-  world.currentMover = -1;
-  world.towerParams.clear();
-  world.towers.clear();
-  world.panelObjects.clear();
-  world.mapObjects.clear();
-  world.gateQuads.clear();
+  static_cast<MapTables&>(world) = MapTables{};
   std::fill(std::begin(world.objectGateQuad), std::end(world.objectGateQuad), -1);
   input.enteredCode.clear();
-  world.doorCodes.clear();
-  world.currentObject = world.currentTower = world.currentLaser = world.currentPuzzle = -1;
-  world.puzzles.clear();
-  world.lasers.clear();
-  world.doors.clear();
-  world.doorOpen.clear();
-  world.creatures.clear();
-  world.creatureCount = 0;
-  world.currentDoor = -1;
 }
 
 void applyMap(const MapFile& map) {

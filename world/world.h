@@ -1,6 +1,7 @@
 // The world of one level: the cell grid with its marks, the map settings, one table per kind of
-// placed thing and the editor's current index into each. A map load clears and refills all of it
-// except `currentBox`; the editor's own settings below live for the whole run.
+// placed thing and the editor's current index into each. A map load empties the tables (one
+// reset of `MapTables`), clears the grid's marks and refills both; the editor's own settings
+// below live for the whole run.
 #pragma once
 
 #include <cstdint>
@@ -40,20 +41,9 @@ struct Cell {
 };
 static_assert(sizeof(Cell) == 48, "twelve int32 marks");
 
-struct World {
-  Cell grid[gridX][gridZ][gridLevels] = {};  // grid[x][z][level]
-
-  int32_t MapSize = 1;  // floor tile size in cells
-  int32_t YerTextureID = 33;
-
-  // What the HUD counts down: set by a map load, lowered as play removes them.
-  int32_t remainingCreatures = 1;
-  int32_t remainingGates = 0;  // lowered by every warp gate a blast reveals
-
-  // boxCount boxes from index 0 are in use.
-  Box boxes[maxBoxes];
-  int32_t boxCount = 0;
-  int32_t currentBox = 0;  // survives a map load
+// What a map load empties before it reads a map: every table of placed things, with the
+// editor's current index into each. The boxes are not among them (see World).
+struct MapTables {
   std::vector<BoxMover> boxMovers;
   int32_t currentMover = -1;
   std::vector<Md2Model> boxBlasts;  // blow-up animation of each explodable box
@@ -80,7 +70,6 @@ struct World {
 
   // Map objects and their side tables, indexed by object index.
   std::vector<ObjectDef> mapObjects;
-  int32_t objectBlok[maxMapObjects] = {};
   int32_t objectGateQuad[maxMapObjects] = {};  // index into gateQuads, -1 none
   std::vector<Panel> gateQuads;                // frame of each gate object
   std::vector<Md2Model> gateModels;            // opening animation of each gate object
@@ -92,9 +81,30 @@ struct World {
 
   std::vector<Md2Model> doors;
   std::vector<int32_t> doorCodes;  // entry i opens door i
-  int32_t doorBlok[maxDoors] = {};
-  std::vector<int32_t> doorOpen;  // 1 once door i has opened: doors never shut again
+  std::vector<int32_t> doorOpen;   // 1 once door i has opened: doors never shut again
   int32_t currentDoor = -1;
+};
+
+struct World : MapTables {
+  Cell grid[gridX][gridZ][gridLevels] = {};  // grid[x][z][level]
+
+  int32_t MapSize = 1;  // floor tile size in cells
+  int32_t YerTextureID = 33;
+
+  // What the HUD counts down: set by a map load, lowered as play removes them.
+  int32_t remainingCreatures = 1;
+  int32_t remainingGates = 0;  // lowered by every warp gate a blast reveals
+
+  // boxCount boxes from index 0 are in use. A load writes only the boxes it reads: the slots
+  // past them keep an earlier level's boxes, which a new box's start values come from.
+  Box boxes[maxBoxes];
+  int32_t boxCount = 0;
+  int32_t currentBox = 0;  // survives a map load
+
+  // The block flags of objects and doors, by index: set by the start, a load sets the loaded
+  // objects' flags and keeps the rest.
+  int32_t objectBlok[maxMapObjects] = {};
+  int32_t doorBlok[maxDoors] = {};
 };
 extern World world;
 
