@@ -349,6 +349,7 @@ TEST_F(MapLoad, ALoadClearsTheOldLevel) {
     EXPECT_EQ(current, -1);
   }
   EXPECT_EQ(world.creatureCount, 0);
+  EXPECT_EQ(world.spikeCount, 0);
   EXPECT_EQ(world.remainingCreatures, 0);
 }
 
