@@ -68,11 +68,7 @@ BENCHMARK(ParseDds256Dxt5Chain)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ScriptedPlatform os;
-  setPlatform(&os);
-  WindowRequest request;
-  request.title = "bench";
-  request.resizable = false;
-  if (!os.openWindow(request)) {
+  if (!openScriptedWindow(os, "bench")) {
     std::fprintf(stderr, "no offscreen GL window\n");
     return 1;
   }

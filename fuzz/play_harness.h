@@ -36,6 +36,7 @@ constexpr int playKeyCount = sizeof playKeys / sizeof playKeys[0];
 
 class PlayHarness {
  public:
+  static constexpr int windowWidth = 256, windowHeight = 192;
   // The data folder is BLASTWICK_DATA_DIR, else the one the build tree names.
   PlayHarness() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -43,15 +44,11 @@ class PlayHarness {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     const char* folder = std::getenv("BLASTWICK_DATA_DIR");
     dataFolder_ = folder && *folder ? folder : BLASTWICK_DATA_DIR;
-    setPlatform(&os);
     // A small window: the game draws its 1024 x 768 logical screen into it, at a quarter of
     // the fill work.
-    WindowRequest request;
-    request.title = "play harness";
-    request.width = 256;
-    request.height = 192;
-    request.resizable = false;
-    if (!os.openWindow(request)) fail("no offscreen GL window");
+    if (!openScriptedWindow(os, "play harness", windowWidth, windowHeight)) {
+      fail("no offscreen GL window");
+    }
     setDataFolder(dataFolder_);
     shell.dataRoot = "C:\\zarvoni\\";
     shell.appRunning = 1;
@@ -60,7 +57,7 @@ class PlayHarness {
     os.clock = 1000;
     shell.frameTime = os.clock;
     if (startup(window, input.keyState) != 1) fail("startup failed");
-    resizeViewport(request.width, request.height);
+    resizeViewport(windowWidth, windowHeight);
   }
 
   const std::string& dataFolder() const { return dataFolder_; }

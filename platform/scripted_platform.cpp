@@ -74,3 +74,15 @@ void ScriptedPlatform::keyUp(int key) {
   e.key = key;
   events.push_back(e);
 }
+
+bool openScriptedWindow(ScriptedPlatform& os, const std::string& title, int width, int height) {
+  setPlatform(&os);
+  WindowRequest request;
+  request.title = title;
+  request.width = width;
+  request.height = height;
+  request.resizable = false;
+  if (os.openWindow(request)) return true;
+  setPlatform(nullptr);
+  return false;
+}

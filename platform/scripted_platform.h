@@ -66,3 +66,9 @@ class ScriptedPlatform : public SdlPlatform {
   void text(const std::string& typed);
   void leftButtonDown() { events.push_back({EventType::LeftButtonDown}); }
 };
+
+// Installs `os` as the platform and opens its window of a fixed size (the game's 1024 x 768
+// unless told): how the tools, tests and benchmarks that drive the game without a screen start.
+// On failure the platform is uninstalled again and false returned.
+bool openScriptedWindow(ScriptedPlatform& os, const std::string& title, int width = 1024,
+                        int height = 768);

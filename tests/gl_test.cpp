@@ -3,11 +3,7 @@
 #include <GL/gl.h>
 
 void GlTest::SetUp() {
-  setPlatform(&os);
-  WindowRequest request;
-  request.title = "test";
-  request.resizable = false;
-  ASSERT_TRUE(os.openWindow(request)) << "no offscreen GL window (is SDL_VIDEODRIVER=offscreen set?)";
+  ASSERT_TRUE(openScriptedWindow(os, "test")) << "no offscreen GL window (is SDL_VIDEODRIVER=offscreen set?)";
   glViewport(0, 0, 1024, 768);
 }
 

@@ -76,14 +76,7 @@ int main(int argc, char** argv) {
 
   useOffscreenVideo(false);
   ScriptedPlatform os;
-  setPlatform(&os);
-  WindowRequest window;
-  window.title = "blastwick-inspect";
-  window.width = 256;
-  window.height = 256;
-  window.resizable = false;
-  if (!os.openWindow(window)) {
-    setPlatform(nullptr);
+  if (!openScriptedWindow(os, "blastwick-inspect", 256, 256)) {
     return failWith(request.hostPath, "no offscreen GL context for the loaders");
   }
   int result = 2;

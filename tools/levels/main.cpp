@@ -43,13 +43,7 @@ const Level levels[] = {
 class HeadlessGame {
  public:
   bool start(const std::string& dataFolder) {
-    setPlatform(&os_);
-    WindowRequest request;
-    request.title = "blastwick-levels";
-    request.width = 256;
-    request.height = 256;
-    request.resizable = false;
-    if (!os_.openWindow(request)) return false;
+    if (!openScriptedWindow(os_, "blastwick-levels", 256, 256)) return false;
     windowOpen_ = true;
     setDataFolder(dataFolder);
     shell.dataRoot = "C:\\zarvoni\\";

@@ -191,13 +191,8 @@ int main(int argc, char** argv) {
   useOffscreenVideo(true);
   useSilentSound(false);
   ShotPlatform os;
-  setPlatform(&os);
-  WindowRequest request;
-  request.title = "blastwick-screenshots";
-  request.resizable = false;
-  if (!os.openWindow(request)) {
+  if (!openScriptedWindow(os, "blastwick-screenshots")) {
     std::fprintf(stderr, "blastwick-screenshots: no offscreen GL context\n");
-    setPlatform(nullptr);
     return 1;
   }
   setDataFolder(data.string());
