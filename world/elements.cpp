@@ -49,6 +49,28 @@ float objectSize(const std::string& file) {
   return 40.0f;
 }
 
+// A spike, a gold piece and a tower with their definitions and textures, at no cell yet.
+ObjectDef makeSpike() {
+  ObjectDef s;
+  s.load(shell.dataRoot + "diken.txt");
+  s.texture = static_cast<int>(res.textureTable[4]);
+  return s;
+}
+
+ObjectDef makeGold() {
+  ObjectDef g;
+  g.load(shell.dataRoot + "altin.txt");
+  g.texture = static_cast<int>(res.textureTable[5]);
+  return g;
+}
+
+ObjectDef makeTower() {
+  ObjectDef t;
+  t.load(shell.dataRoot + "kule.txt");
+  t.texture = static_cast<int>(res.textureTable[21]);  // "DATA\tower.dds"
+  return t;
+}
+
 }  // namespace
 
 void setCell(ObjectDef& o, int32_t x, int32_t level, int32_t z) {
@@ -178,27 +200,6 @@ void setUpBox(Box& box, int index, int x, int level, int z, const Box& before) {
   }
   box.UzunX = box.UzunY = box.UzunZ = cellSize;
   computeCorners(box);
-}
-
-ObjectDef makeSpike() {
-  ObjectDef s;
-  s.load(shell.dataRoot + "diken.txt");
-  s.texture = static_cast<int>(res.textureTable[4]);
-  return s;
-}
-
-ObjectDef makeGold() {
-  ObjectDef g;
-  g.load(shell.dataRoot + "altin.txt");
-  g.texture = static_cast<int>(res.textureTable[5]);
-  return g;
-}
-
-ObjectDef makeTower() {
-  ObjectDef t;
-  t.load(shell.dataRoot + "kule.txt");
-  t.texture = static_cast<int>(res.textureTable[21]);  // "DATA\tower.dds"
-  return t;
 }
 
 Panel makePuzzle() {

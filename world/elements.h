@@ -58,10 +58,6 @@ void addCreature(int kind, int k, const Vector3& at);
 // slot and `before`'s for the others. The caller counts it and marks the grid.
 void setUpBox(Box& box, int index, int x, int level, int z, const Box& before);
 
-// A spike, a gold piece and a tower with their definitions and textures, at no cell yet.
-ObjectDef makeSpike();
-ObjectDef makeGold();
-ObjectDef makeTower();
 // A puzzle panel showing the wall picture.
 Panel makePuzzle();
 // A laser from 40 units in -z of `player` to `player`.
