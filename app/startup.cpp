@@ -25,7 +25,7 @@
 #include "game/bombs.h"
 #include "game/buzzy.h"
 #include "game/editor_overlay.h"
-#include "game/map_change.h"
+#include "game/map_play.h"
 #include "game/notice.h"
 #include "game/play_commands.h"
 #include "game/play_state.h"

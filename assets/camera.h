@@ -8,7 +8,6 @@ struct Camera {
   int cell[3] = {0, 0, 0};  // x, level, z of the eye
   Vector3 pathPoints[32] = {};
   Vector3 pathLookPoints[32] = {};
-  int deathCamDone = 1;
   int pathIndex = 0;
   float pathSpeed = 1.4f;
   Vector3 savedView = vec3(0, 0, 0);  // y holds the accumulated mouse-look pitch

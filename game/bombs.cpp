@@ -13,6 +13,7 @@
 #include "core/resources.h"
 #include "core/shell.h"
 #include "game/actors.h"
+#include "game/map_play.h"
 #include "game/menu.h"
 #include "game/model_rules.h"
 #include "game/play_state.h"
@@ -76,11 +77,11 @@ bool canHoldBomb(int x, int level, int z) {
 
 // The bomb's own row is always kept, so the blast around it stops one row short of the cap.
 void addFireCell(int x, int level, int z, int offsetX, int offsetZ, bool bombsOwn) {
-  BombState& b = bombState;
+  BombRun& run = mapPlay.bomb;
   const size_t room = bombsOwn ? fireRows : fireRows - 1;
-  if (b.fireCells.size() >= room) return;
-  b.fireCells.push_back({x, level, z});
-  b.fireOffsets.push_back({-offsetX, level, -offsetZ});
+  if (run.fireCells.size() >= room) return;
+  run.fireCells.push_back({x, level, z});
+  run.fireOffsets.push_back({-offsetX, level, -offsetZ});
 }
 
 // Fire runs out along each axis up to the range. A solid cell closes its direction; from the
@@ -88,6 +89,7 @@ void addFireCell(int x, int level, int z, int offsetX, int offsetZ, bool bombsOw
 // chain for good. An open cell without a floor under it neither burns nor closes the way.
 void computeBlast() {
   BombState& b = bombState;
+  BombRun& run = mapPlay.bomb;
   const int bx = cellOf(b.bombPos.x()), level = cellOf(b.bombPos.y()), bz = cellOf(b.bombPos.z());
   bool open[4] = {true, true, true, true};
   bool chain[4] = {true, true, true, true};
@@ -99,7 +101,7 @@ void computeBlast() {
       if (c->solid || !open[d]) {
         open[d] = false;
         if (c->explodable && chain[d]) {
-          b.destroyedBoxes.push_back(c->boxIndex);
+          run.destroyedBoxes.push_back(c->boxIndex);
         } else {
           chain[d] = false;
         }
@@ -112,45 +114,47 @@ void computeBlast() {
     }
   }
   addFireCell(bx, level, bz, 0, 0, true);
-  b.fireCellCount = static_cast<int>(b.fireOffsets.size());
+  run.fireCellCount = static_cast<int>(run.fireOffsets.size());
 }
 
 // Each column stands at a random spot of the bomb's cell; every burning cell repeats it.
 void placeFireColumns() {
   BombState& b = bombState;
+  BombRun& run = mapPlay.bomb;
   for (int j = 0; j < fireColumnCount; ++j) {
     FireColumn& col = b.fireColumns[j];
     col.baseX = b.bombPos.x() - 20 + 40 * randomUnit();
     col.baseY = b.bombPos.y();
     col.baseZ = b.bombPos.z() - 20 + 40 * randomUnit();
-    for (int i = 0; i < b.fireCellCount; ++i) {
-      const FireCell& o = b.fireOffsets[i];
+    for (int i = 0; i < run.fireCellCount; ++i) {
+      const FireCell& o = run.fireOffsets[i];
       b.firePoints[i][j] = vec3(col.baseX - 40.0f * o.x, col.baseY, col.baseZ - 40.0f * o.z);
     }
   }
 }
 
 void detonate() {
-  BombState& b = bombState;
-  if (b.remotePlaced && play.weapon == 2) spendBomb(play.remoteBombs);
-  b.bombArmed = 0;
-  b.fireActive = 1;
-  b.exploding = 1;
+  BombRun& run = mapPlay.bomb;
+  if (run.remotePlaced && play.weapon == 2) spendBomb(play.remoteBombs);
+  run.bombArmed = 0;
+  run.fireActive = 1;
+  run.exploding = 1;
   bombModel.forceAnimation(0);
-  for (const FireCell& f : b.fireCells) {
+  for (const FireCell& f : run.fireCells) {
     if (Cell* c = cellAt(f.x, f.level, f.z)) c->fire = 1;
   }
 }
 
 void riseColumns() {
   BombState& b = bombState;
+  BombRun& run = mapPlay.bomb;
   for (int j = 0; j < fireColumnCount; ++j) {
     FireColumn& col = b.fireColumns[j];
     if (b.bombPos.y() + 30 < b.firePoints[0][j].y()) {
-      for (int i = 0; i < b.fireCellCount; ++i) b.firePoints[i][j].y() = b.bombPos.y();
+      for (int i = 0; i < run.fireCellCount; ++i) b.firePoints[i][j].y() = b.bombPos.y();
       col.factor = randomUnit();
     }
-    for (int i = 0; i < b.fireCellCount; ++i) b.firePoints[i][j].y() += col.riseSpeed * col.factor;
+    for (int i = 0; i < run.fireCellCount; ++i) b.firePoints[i][j].y() += col.riseSpeed * col.factor;
   }
 }
 
@@ -159,27 +163,29 @@ void sinkColumns() {
   for (int j = 0; j < fireColumnCount; ++j) {
     FireColumn& col = b.fireColumns[j];
     col.factor = randomUnit();
-    for (int i = 0; i < b.fireCellCount; ++i) b.firePoints[i][j].y() -= col.riseSpeed * col.factor;
+    for (int i = 0; i < mapPlay.bomb.fireCellCount; ++i) b.firePoints[i][j].y() -= col.riseSpeed * col.factor;
   }
 }
 
 void clearBlastLists() {
-  bombState.destroyedBoxes.clear();
-  bombState.fireCells.clear();
-  bombState.fireOffsets.clear();
+  BombRun& run = mapPlay.bomb;
+  run.destroyedBoxes.clear();
+  run.fireCells.clear();
+  run.fireOffsets.clear();
 }
 
 void putOutFire() {
   BombState& b = bombState;
-  for (const FireCell& f : b.fireCells) {
+  BombRun& run = mapPlay.bomb;
+  for (const FireCell& f : run.fireCells) {
     if (Cell* c = cellAt(f.x, f.level, f.z)) c->fire = 0;
   }
   for (auto& row : b.firePoints) {
     for (Vector3& p : row) p.y() = b.bombPos.y();
   }
   clearBlastLists();
-  b.fireActive = 0;
-  b.bombReady = 1;
+  run.fireActive = 0;
+  run.bombReady = 1;
 }
 
 }  // namespace
@@ -192,16 +198,17 @@ void startBombs() {
 
 KeyResult placeBomb() {
   BombState& b = bombState;
+  BombRun& run = mapPlay.bomb;
   const bool remote = play.weapon == 2;
   if (play.weapon != 1 && !remote) return KeyResult::Continue;
-  if ((remote ? play.remoteBombs : play.bombs) <= 0 || !b.bombReady) return KeyResult::Continue;
-  if (remote && b.bombArmed && b.fuseMs == REMOTE_FUSE) {
+  if ((remote ? play.remoteBombs : play.bombs) <= 0 || !run.bombReady) return KeyResult::Continue;
+  if (remote && run.bombArmed && b.fuseMs == REMOTE_FUSE) {
     b.fuseMs = 0.0f;  // goes off in the next frame
-    b.bombReady = 0;
+    run.bombReady = 0;
     return KeyResult::EndPress;
   }
   // One bomb at a time: the BOMB waits while a remote bomb lies armed.
-  if (b.bombArmed) return KeyResult::Continue;
+  if (run.bombArmed) return KeyResult::Continue;
   if (remote) {
     b.fuseMs = REMOTE_FUSE;
   } else {
@@ -216,9 +223,9 @@ KeyResult placeBomb() {
   b.bombPos = vec3(centreX, mymd2.position.y() - 15, centreZ);
   bombModel.position = b.bombPos;
   bombModel.restartClock();
-  if (!remote) b.bombReady = 0;  // a remote bomb keeps it for the Space that sets it off
-  b.bombArmed = 1;
-  b.remotePlaced = remote ? 1 : 0;
+  if (!remote) run.bombReady = 0;  // a remote bomb keeps it for the Space that sets it off
+  run.bombArmed = 1;
+  run.remotePlaced = remote ? 1 : 0;
   computeBlast();
   placeFireColumns();
   return KeyResult::Continue;
@@ -226,7 +233,7 @@ KeyResult placeBomb() {
 
 void updateArmedBomb() {
   BombState& b = bombState;
-  if (!b.bombArmed) {
+  if (!mapPlay.bomb.bombArmed) {
     b.placedTime = shell.frameTime;
     return;
   }
@@ -248,9 +255,9 @@ void updateArmedBomb() {
 void burnPlayer() {
   const Cell* c = cellAt(mymd2.cellX, mymd2.cellLevel, mymd2.cellZ);
   if (!c || !c->fire || !playerOpenToHarm()) return;
-  if (bombState.exploding) {
+  if (mapPlay.bomb.exploding) {
     playSound(kSoundPainYell);
-    if (player.playerDead) {
+    if (mapPlay.playerDead) {
       play.lives -= 1;
     } else {
       loseLife();
@@ -263,11 +270,12 @@ void burnPlayer() {
 
 void updateFire() {
   BombState& b = bombState;
-  if (!b.fireActive) return;
+  BombRun& run = mapPlay.bomb;
+  if (!run.fireActive) return;
   const uint32_t t = msSince(b.detonationTime);
   if (Cell* c = bombCellMarks()) c->solid = 0;
   stopSound(kSoundFuse);
-  if (!isSoundPlaying(kSoundBombSmall) && b.exploding) {
+  if (!isSoundPlaying(kSoundBombSmall) && run.exploding) {
     playSound(kSoundBombSmall);
     playSound(kSoundFire1);
     playSound(kSoundFire2);
@@ -275,14 +283,14 @@ void updateFire() {
   setPointAttenuation(0.00002f, 0.0001f, 0.00002f);
   if (t <= growthTime) {
     fadeInMenu();
-    b.exploding = 0;
+    run.exploding = 0;
     b.fireGrowTime = shell.frameTime;
-    if (t > fireStepMs) b.fireHeight = std::min(b.fireHeight + 4, fireColumnCount);
+    if (t > fireStepMs) run.fireHeight = std::min(run.fireHeight + 4, fireColumnCount);
     riseColumns();
   } else if (t <= burnTime) {
-    if (msSince(b.fireGrowTime) > fireStepMs) b.fireHeight -= 1;
-    if (b.fireHeight < 0) {
-      b.fireHeight = 0;
+    if (msSince(b.fireGrowTime) > fireStepMs) run.fireHeight -= 1;
+    if (run.fireHeight < 0) {
+      run.fireHeight = 0;
       stopSound(kSoundFire2);
     }
     sinkColumns();
@@ -294,9 +302,10 @@ void updateFire() {
 // The points go out row by row, each burning cell's row in turn, as the fire grows.
 void drawFire() {
   const BombState& b = bombState;
-  if (!b.fireActive) return;
-  const int rows = std::clamp(b.fireCellCount, 0, fireRows);
-  const int count = rows * std::clamp(b.fireHeight, 0, fireColumnCount);
+  const BombRun& run = mapPlay.bomb;
+  if (!run.fireActive) return;
+  const int rows = std::clamp(run.fireCellCount, 0, fireRows);
+  const int count = rows * std::clamp(run.fireHeight, 0, fireColumnCount);
   if (count == 0) return;
   glBindTexture(GL_TEXTURE_2D, res.textureTable[fireTexture]);
   glColor3f(1.0f, 0.4f, 0.0f);
@@ -315,17 +324,7 @@ void drawFire() {
   glColor3fv(play.globalColour);
 }
 
-void endBombAndFire() {
-  BombState& b = bombState;
-  if (b.bombArmed) {
-    if (Cell* c = bombCellMarks()) c->solid = 0;
-  }
-  putOutFire();
-  b.bombArmed = 0;
-  b.remotePlaced = 0;
-  b.exploding = 0;
-  b.fireHeight = 0;
-  b.fireCellCount = 0;
+void silenceBombAndFire() {
   stopSound(kSoundFuse);
   stopSound(kSoundFire1);
   stopSound(kSoundFire2);

@@ -28,30 +28,33 @@ struct FireColumn {
   float riseSpeed = 0.5f;
 };
 
-// Startup's values, then whatever play makes of them for the rest of the run; a map load ends
-// the bomb and the fire but keeps the range, the damage and the fire columns' shares.
-struct BombState {
-  int bombRange = 2;    // cells the blast reaches in each direction
-  int fireDamage = 1;   // health a creature loses per frame in a burning cell
-  float fuseMs = 3000.0f;
+// The armed bomb and its fire: one map's (see MapPlay).
+struct BombRun {
   int bombReady = 1;    // a bomb may be placed: 0 from placement until its fire has died
   int bombArmed = 0;    // a bomb lies in the world
   int remotePlaced = 0; // the armed bomb is a remote one
   int exploding = 0;    // the frame of detonation
   int fireActive = 0;   // the fire of the last explosion burns
+  std::vector<int> destroyedBoxes;  // boxes the blast reaches; the box pass makes them vanish
+  std::vector<FireCell> fireCells;
+  std::vector<FireCell> fireOffsets;
+  int fireCellCount = 0;  // rows of firePoints in use
+  int fireHeight = 0;     // points per burning cell drawn, 0..32
+};
+
+// Startup's values, then whatever play makes of them for the rest of the run: the range, the
+// damage, the fire columns' shares and the clocks outlive a map.
+struct BombState {
+  int bombRange = 2;    // cells the blast reaches in each direction
+  int fireDamage = 1;   // health a creature loses per frame in a burning cell
+  float fuseMs = 3000.0f;
   int bombCell[3] = {0, 0, 0};  // x, z, level
   Vector3 bombPos = vec3(0, 0, 0);
   uint32_t placedTime = 0;      // follows frameTime while no bomb is armed
   uint32_t detonationTime = 0;  // follows frameTime while a bomb is armed
 
-  std::vector<int> destroyedBoxes;  // boxes the blast reaches; the box pass makes them vanish
-  std::vector<FireCell> fireCells;
-  std::vector<FireCell> fireOffsets;
-  int fireCellCount = 0;  // rows of firePoints in use
-
   FireColumn fireColumns[fireColumnCount];
   Vector3 firePoints[fireRows][fireColumnCount] = {};  // row per burning cell, column j
-  int fireHeight = 0;  // points per burning cell drawn, 0..32
   uint32_t fireGrowTime = 0;
 };
 extern BombState bombState;
@@ -69,6 +72,6 @@ void burnPlayer();
 void updateFire();
 void drawFire();
 
-// Ends any armed bomb and any fire at once: no bomb, no burning cell, no fire column, the fuse
-// silent, and a bomb may be dropped again. A remote bomb that never went off is not spent.
-void endBombAndFire();
+// The fuse and the fire fall silent (a map load, which also ends the bomb and the fire
+// themselves: a remote bomb that never went off is not spent).
+void silenceBombAndFire();

@@ -10,6 +10,7 @@
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/buzzy.h"
+#include "game/map_play.h"
 #include "game/marker.h"
 #include "game/model_rules.h"
 #include "game/play_state.h"
@@ -127,8 +128,8 @@ void placePieces(int l, const Box& b) {
 
 // A box the last blast reached (an explodable one, or a chain of them) goes while its fire burns.
 bool destroyedByFire(int l) {
-  const std::vector<int>& listed = bombState.destroyedBoxes;
-  return bombState.fireActive && std::find(listed.begin(), listed.end(), l) != listed.end();
+  const std::vector<int>& listed = mapPlay.bomb.destroyedBoxes;
+  return mapPlay.bomb.fireActive && std::find(listed.begin(), listed.end(), l) != listed.end();
 }
 
 void showBox(int l, Box& b) {

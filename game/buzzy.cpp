@@ -13,6 +13,7 @@
 #include "game/actors.h"
 #include "game/ballistic_steps.h"
 #include "game/boxes.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -47,7 +48,7 @@ void drawSprites() {
   glEnable(GL_POINT_SPRITE_ARB);
   glBegin(GL_POINTS);
   for (int k = 0; k < firstSlowingParticle; ++k) {
-    if (buzzy.inPlay[k]) glVertex3fv(buzzy.buzzyParticles[k].pos.XYZ);
+    if (mapPlay.buzzy.inPlay[k]) glVertex3fv(buzzy.buzzyParticles[k].pos.XYZ);
   }
   glEnd();
   glDisable(GL_POINT_SPRITE_ARB);
@@ -60,7 +61,7 @@ void drawStreaks() {
   glDepthMask(GL_TRUE);
   glBegin(GL_TRIANGLES);
   for (int k = firstSlowingParticle; k < buzzyParticleCount; ++k) {
-    if (!buzzy.inPlay[k]) continue;
+    if (!mapPlay.buzzy.inPlay[k]) continue;
     const BallisticBody& p = buzzy.buzzyParticles[k];
     glColor3f(0, 0, randomUnit());
     glTexCoord2f(0, 1);
@@ -93,14 +94,14 @@ void startBuzzy() {
     body = ballisticBody(particleGravity, vec3(x, 0, z), vec3(0, 0.5f, 0));
   }
   // Not fired yet: they rest where startup put them, neither slowing nor drawn.
-  std::fill(std::begin(buzzy.inPlay), std::end(buzzy.inPlay), 0);
+  std::fill(std::begin(mapPlay.buzzy.inPlay), std::end(mapPlay.buzzy.inPlay), 0);
 }
 
 KeyResult fireBuzzy() {
   if (play.weapon != 3) return KeyResult::Continue;
   if (!mymd2.playerControl && !play.attractWalk) return KeyResult::Continue;
   if (play.buzzyAmmo <= 0 || msSince(buzzy.buzzyTime) < buzzySpacing) return KeyResult::Continue;
-  buzzy.buzzyActive = 1;
+  mapPlay.buzzy.buzzyActive = 1;
   buzzy.buzzyTime = shell.frameTime;
   play.buzzyAmmo -= 1;
   const Vector3 d = mymd2.direction;
@@ -109,7 +110,7 @@ KeyResult fireBuzzy() {
     p.pos = mymd2.position;
     const float r1 = randomUnit(), r2 = randomUnit(), r3 = randomUnit();
     p.vel = vec3(4 * d.x() + r1, r2 * d.y(), 4 * d.z() + r3);
-    buzzy.inPlay[k] = 1;
+    mapPlay.buzzy.inPlay[k] = 1;
   }
   play.idleOnRelease = 0;
   mymd2.forceAnimation(2);
@@ -119,7 +120,7 @@ KeyResult fireBuzzy() {
 }
 
 void expireBuzzyEffect() {
-  if (buzzy.buzzyActive && msSince(buzzy.buzzyTime) > buzzyShown) buzzy.buzzyActive = 0;
+  if (mapPlay.buzzy.buzzyActive && msSince(buzzy.buzzyTime) > buzzyShown) mapPlay.buzzy.buzzyActive = 0;
 }
 
 void updateBuzzyParticles() {
@@ -127,39 +128,35 @@ void updateBuzzyParticles() {
     BallisticBody& p = buzzy.buzzyParticles[k];
     stepBounce(p);
     updateCell(p);
-    if (buzzy.inPlay[k] && (!inMap(p.cell[0], p.cell[1], p.cell[2]) || stopsParticles(p.cell))) {
-      buzzy.inPlay[k] = 0;
+    if (mapPlay.buzzy.inPlay[k] && (!inMap(p.cell[0], p.cell[1], p.cell[2]) || stopsParticles(p.cell))) {
+      mapPlay.buzzy.inPlay[k] = 0;
     }
   }
 }
 
 void drawBuzzyParticles() {
-  if (!buzzy.buzzyActive) return;
+  if (!mapPlay.buzzy.buzzyActive) return;
   drawSprites();
   drawStreaks();
 }
 
 void bounceBuzzyOffBox(const Box& box) {
   for (int k = 0; k < buzzyParticleCount; ++k) {
-    if (buzzy.inPlay[k]) bounceOffBox(buzzy.buzzyParticles[k], box, particleTopReach);
+    if (mapPlay.buzzy.inPlay[k]) bounceOffBox(buzzy.buzzyParticles[k], box, particleTopReach);
   }
 }
 
 void slowByBuzzyParticles(Md2Model& c) {
   for (int k = firstSlowingParticle; k < buzzyParticleCount; ++k) {
     BallisticBody& p = buzzy.buzzyParticles[k];
-    if (!buzzy.inPlay[k] || distance(p.pos, c.position) >= slowReach) continue;
+    if (!mapPlay.buzzy.inPlay[k] || distance(p.pos, c.position) >= slowReach) continue;
     c.slowCount += 1;
     c.KosmaHizi *= slowFactor;
     c.animFps *= slowFactor;
     p.pos.x() = 0;
     p.pos.z() = 0;
     p.vel = vec3(0, 0, 0);
-    buzzy.inPlay[k] = 0;
+    mapPlay.buzzy.inPlay[k] = 0;
   }
 }
 
-void clearBuzzyParticles() {
-  buzzy.buzzyActive = 0;
-  std::fill(std::begin(buzzy.inPlay), std::end(buzzy.inPlay), 0);
-}

@@ -13,13 +13,17 @@ constexpr int buzzyParticleCount = 64;
 constexpr int firstSlowingParticle = 32;  // particles from here on slow creatures
 constexpr int debrisCount = 64;
 
-// Session-long; a map load takes the particles out of play.
-struct BuzzyState {
-  int buzzyActive = 0;    // the burst is shown: 3000 ms after firing
-  uint32_t buzzyTime = 0; // the last shot
-  BallisticBody buzzyParticles[buzzyParticleCount];
+// The burst shown and the particles in play: one map's (see MapPlay).
+struct BuzzyBurst {
+  int buzzyActive = 0;  // the burst is shown: 3000 ms after firing
   // A particle spent on a creature, gone into a wall or off the map slows and shows no more.
   int inPlay[buzzyParticleCount] = {};
+};
+
+// Session-long: the last shot, the particles' bodies and the first debris set.
+struct BuzzyState {
+  uint32_t buzzyTime = 0;  // the last shot
+  BallisticBody buzzyParticles[buzzyParticleCount];
   BallisticBody debris[debrisCount];  // the first debris set
 };
 extern BuzzyState buzzy;
@@ -42,5 +46,3 @@ void bounceBuzzyOffBox(const Box& box);
 // Particles 32..63 within 20 units slow the creature, each spending itself on it.
 void slowByBuzzyParticles(Md2Model& c);
 
-// The burst ends and every particle leaves play (a map load).
-void clearBuzzyParticles();

@@ -15,6 +15,7 @@
 #include "game/boxes.h"
 #include "game/buzzy.h"
 #include "game/death_camera.h"
+#include "game/map_play.h"
 #include "game/marker.h"
 #include "game/model_rules.h"
 #include "game/play_state.h"
@@ -70,10 +71,10 @@ void touchPlayer(const Md2Model& c) {
   if (c.cellX == p.cellX && c.cellZ == p.cellZ && c.cellLevel == p.cellLevel) {
     if (!playerOpenToHarm()) return;
     playSound(kSoundPainYell);
-    if (player.playerDead) return;
+    if (mapPlay.playerDead) return;
     play.blinkDuration = 4000;
     loseLife();
-  } else if (!player.playerDead) {
+  } else if (!mapPlay.playerDead) {
     player.throwBody.pos = p.position;
   }
 }
@@ -97,7 +98,7 @@ void throwCreature(int i, Md2Model& c, BallisticBody& body) {
 void burnOrSpin(int i, Md2Model& c, BallisticBody& body) {
   const Cell* cell = cellAt(c.cellX, c.cellLevel, c.cellZ);
   if (cell && cell->fire) {
-    if (!bombState.exploding) {
+    if (!mapPlay.bomb.exploding) {
       damage(c, bombState.fireDamage);
     } else if (!c.dying) {
       throwCreature(i, c, body);

@@ -3,11 +3,10 @@
 
 #include "assets/camera.h"
 #include "core/shell.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
-
-DeathCamera deathCamera;
 
 namespace {
 
@@ -19,7 +18,7 @@ constexpr float deathCamSpeed = 3.0f;
 // Runs once a frame, before the creatures: run per creature, the last creature's removal would
 // stop it and the camera would then keep the player's control for good.
 void runDeathCameraTimer() {
-  if (camera.deathCamDone) {
+  if (mapPlay.deathCamera.deathCamDone) {
     play.deathCamTimer = shell.frameTime;
     return;
   }
@@ -30,23 +29,23 @@ void runDeathCameraTimer() {
 
 void startDeathCamera(int i) {
   const int took = takePlayerControl();
-  deathCamera.tookControl = camera.deathCamDone ? took : (deathCamera.tookControl | took);
-  deathCamera.creature = i;
-  camera.deathCamDone = 0;
+  mapPlay.deathCamera.tookControl = mapPlay.deathCamera.deathCamDone ? took : (mapPlay.deathCamera.tookControl | took);
+  mapPlay.deathCamera.creature = i;
+  mapPlay.deathCamera.deathCamDone = 0;
   camera.pathIndex = 0;
   camera.pathSpeed = deathCamSpeed;
 }
 
 void endDeathCamera() {
-  if (camera.deathCamDone) return;
-  camera.deathCamDone = 1;
-  handBackPlayerControl(deathCamera.tookControl);
-  deathCamera.tookControl = 0;
+  if (mapPlay.deathCamera.deathCamDone) return;
+  mapPlay.deathCamera.deathCamDone = 1;
+  handBackPlayerControl(mapPlay.deathCamera.tookControl);
+  mapPlay.deathCamera.tookControl = 0;
 }
 
 void followDeathCamera() {
-  if (camera.deathCamDone) return;
-  const int i = deathCamera.creature;
+  if (mapPlay.deathCamera.deathCamDone) return;
+  const int i = mapPlay.deathCamera.creature;
   // A map loaded meanwhile may have fewer creatures: the eye then holds its last goal.
   if (i >= 0 && static_cast<size_t>(i) < world.creatures.size() && !world.creatures[i].removed) {
     const Vector3& c = world.creatures[i].position;

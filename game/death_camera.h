@@ -2,12 +2,12 @@
 // the player's controls wait.
 #pragma once
 
-// The death camera, session-long: it runs for 2000 ms after a blast throws a creature.
+// The death camera, one map's (see MapPlay): it runs for 2000 ms after a blast throws a creature.
 struct DeathCamera {
+  int deathCamDone = 1;  // no death camera runs
   int creature = 0;      // deathCamCreature: the creature the camera flies to
   int tookControl = 0;   // the camera switched the player's control off and owes it back
 };
-extern DeathCamera deathCamera;
 
 // Runs once a frame, before the creatures.
 void runDeathCameraTimer();

@@ -10,6 +10,7 @@
 #include "game/death_camera.h"
 #include "game/ghost.h"
 #include "game/hud.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/ufo.h"
@@ -112,8 +113,8 @@ void apply(const PowerUpKind& k) {
     case Effect::BuzzyAmmo: play.buzzyAmmo += whole(k.amount); break;
     case Effect::Gold: player.gold += whole(k.amount); break;
     case Effect::Quake:
-      quake.tookControl |= takePlayerControl();
-      quake.quakeActive = 1;
+      mapPlay.quake.tookControl |= takePlayerControl();
+      mapPlay.quake.quakeActive = 1;
       break;
     case Effect::MachineAmmo: play.machineLaserAmmo += whole(k.amount); break;
     case Effect::Ghost: startGhost(); break;
@@ -174,17 +175,17 @@ void pickUpPowerUp() {
 // Control comes back once, and only from whoever took it: a death camera still running takes
 // over the debt, and the UFO returns control itself when it lands.
 void endQuake() {
-  quake.quakeActive = 0;
-  if (camera.deathCamDone) {
-    handBackPlayerControl(quake.tookControl);
+  mapPlay.quake.quakeActive = 0;
+  if (mapPlay.deathCamera.deathCamDone) {
+    handBackPlayerControl(mapPlay.quake.tookControl);
   } else {
-    deathCamera.tookControl |= quake.tookControl;
+    mapPlay.deathCamera.tookControl |= mapPlay.quake.tookControl;
   }
-  quake.tookControl = 0;
+  mapPlay.quake.tookControl = 0;
 }
 
 void runQuake() {
-  if (!quake.quakeActive) {
+  if (!mapPlay.quake.quakeActive) {
     quake.quakeStart = shell.frameTime;
     return;
   }

@@ -5,12 +5,16 @@
 
 #include <cstdint>
 
-// Session-long quake state; idle until a quake power-up is taken.
-struct QuakeState {
+// A running quake: one map's (see MapPlay).
+struct QuakeRun {
   int quakeActive = 0;
+  int tookControl = 0;  // the quake switched the player's control off and owes it back
+};
+
+// Session-long quake clocks; idle until a quake power-up is taken.
+struct QuakeState {
   uint32_t quakeStart = 0;     // follows frameTime while no quake runs
   uint32_t quakeTickTime = 0;  // the last damage tick
-  int tookControl = 0;         // the quake switched the player's control off and owes it back
 };
 extern QuakeState quake;
 

@@ -11,6 +11,7 @@
 #include "core/resources.h"
 #include "core/shell.h"
 #include "game/ballistic_steps.h"
+#include "game/map_play.h"
 #include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/scene.h"
@@ -70,7 +71,7 @@ void heldKeyStep() {
   if (p.playerControl || play.attractWalk) {
     // The attract view; the play camera replaces it later in the same frame.
     camera.eye = vec3(230, p.position.y(), 260);
-    if (!player.playerDead) player.throwBody.pos = p.position;
+    if (!mapPlay.playerDead) player.throwBody.pos = p.position;
     if (msSince(player.moveTimer) > stepInterval) {
       player.moveTimer = shell.frameTime;
       if (!player.jumpAnimActive) setPlayerAnimation(1);
@@ -138,7 +139,7 @@ void loseLife() {
   play.walkAllowed = 0;
   play.landingAllowed = 0;
   player.deathTime = shell.frameTime;
-  player.playerDead = 1;
+  mapPlay.playerDead = 1;
   const float r1 = play.frameRandom1, r2 = play.frameRandom2;
   player.throwBody.vel = vec3((r2 - r1) * 2, 6.0f, (r1 - r2) * 2);
 }
@@ -217,14 +218,14 @@ void drawPlayer() {
 }
 
 void endDeathThrow() {
-  if (!player.playerDead) return;
-  player.playerDead = 0;
+  if (!mapPlay.playerDead) return;
+  mapPlay.playerDead = 0;
   play.landingAllowed = 1;
   play.walkAllowed = 1;
 }
 
 void updateDeathThrow() {
-  if (!player.playerDead) return;
+  if (!mapPlay.playerDead) return;
   Md2Model& p = mymd2;
   stepBounce(player.throwBody);
   p.position = player.throwBody.pos + vec3(0, 20, 0);

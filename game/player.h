@@ -25,8 +25,7 @@ struct PlayerState {
   // of every player in the first seconds: the timer runs only once ghost mode has been given.
   int ghostTaken = 0;
 
-  int playerDead = 0;  // the death throw is running
-  uint32_t deathTime = 0;
+  uint32_t deathTime = 0;  // the death throw (MapPlay::playerDead) runs from here
   BallisticBody throwBody;
 
   int blinking = 0;  // invulnerable

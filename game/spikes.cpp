@@ -2,6 +2,7 @@
 #include "game/spikes.h"
 
 #include "audio/sound.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "world/world.h"
@@ -12,7 +13,7 @@ void hurtOnSpikes() {
   play.blinkDuration = 5000;
   setPlayerAnimation(0);
   playSound(kSoundPainYell);
-  if (!player.playerDead) loseLife();
+  if (!mapPlay.playerDead) loseLife();
 }
 
 void drawSpikes() {

@@ -2,6 +2,7 @@
 #include "game/warp_gates.h"
 
 #include "game/bombs.h"
+#include "game/map_play.h"
 #include "game/model_rules.h"
 #include "world/elements.h"
 #include "world/world.h"
@@ -32,7 +33,7 @@ void revealGate(int object) {
 // the first warp gate it meets; solid cells do not hide a gate.
 void revealWarpGates() {
   const BombState& b = bombState;
-  if (!b.exploding) return;
+  if (!mapPlay.bomb.exploding) return;
   const int bx = cellOf(b.bombPos.x()), level = cellOf(b.bombPos.y()), bz = cellOf(b.bombPos.z());
   for (const auto& d : blastDirections) {
     for (int k = 0; k <= b.bombRange; ++k) {

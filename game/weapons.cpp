@@ -10,6 +10,7 @@
 #include "core/resources.h"
 #include "core/shell.h"
 #include "game/actors.h"
+#include "game/map_play.h"
 #include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -52,7 +53,7 @@ void fireLaserGun() {
   if (msSince(w.laserShotTime) <= laserSpacing) return;
   playSound(kSoundLaser);
   w.laserShotTime = shell.frameTime;
-  w.laserShots.push_back(laserShot(mymd2.position, mymd2.direction));
+  mapPlay.shots.laserShots.push_back(laserShot(mymd2.position, mymd2.direction));
   gunModel.animFps = 12.0f;
   shootPose(12.0f);
 }
@@ -65,7 +66,7 @@ void fireMachineGun() {
   playSound(kSoundLaser);
   w.machineShotTime = shell.frameTime;
   play.machineLaserAmmo -= 1;
-  w.machineShots.push_back(laserShot(mymd2.position, mymd2.direction));
+  mapPlay.shots.machineShots.push_back(laserShot(mymd2.position, mymd2.direction));
   machineGunModel.animFps = 32.0f;
   shootPose(32.0f);
   mymd2.animating = 1;
@@ -150,8 +151,8 @@ LaserShot laserShot(const Vector3& p, const Vector3& d) {
 }
 
 void expireLaserShots() {
-  if (msSince(weapons.laserShotTime) > shotLifetime) weapons.laserShots.clear();
-  if (msSince(weapons.machineShotTime) > shotLifetime) weapons.machineShots.clear();
+  if (msSince(weapons.laserShotTime) > shotLifetime) mapPlay.shots.laserShots.clear();
+  if (msSince(weapons.machineShotTime) > shotLifetime) mapPlay.shots.machineShots.clear();
 }
 
 void fireHeldLaserGuns() {
@@ -166,8 +167,8 @@ void fireHeldLaserGuns() {
 }
 
 void trimShotLists() {
-  std::vector<LaserShot>& laser = weapons.laserShots;
-  std::vector<LaserShot>& machine = weapons.machineShots;
+  std::vector<LaserShot>& laser = mapPlay.shots.laserShots;
+  std::vector<LaserShot>& machine = mapPlay.shots.machineShots;
   if (laser.size() > laserShotLimit) laser.erase(laser.begin());
   if (machine.size() > machineShotLimit) machine.erase(machine.begin());
 }
@@ -179,11 +180,7 @@ void drawHeldGun() {
 
 void flyLaserShots() {
   glColor3fv(play.globalColour);
-  flyShots(weapons.laserShots, laserHit);
-  flyShots(weapons.machineShots, machineHit);
+  flyShots(mapPlay.shots.laserShots, laserHit);
+  flyShots(mapPlay.shots.machineShots, machineHit);
 }
 
-void clearShotLists() {
-  weapons.laserShots.clear();
-  weapons.machineShots.clear();
-}

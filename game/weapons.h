@@ -16,11 +16,15 @@ struct LaserShot {
   int inPlay = 1;  // 0 once it met a wall, left the map or hit a creature: no longer drawn or hitting
 };
 
-// Session-long; a map load empties both lists.
-struct WeaponState {
-  std::vector<LaserShot> laserShots;  // LASER GUN, oldest first
-  uint32_t laserShotTime = 0;
+// The shots in flight: one map's (see MapPlay).
+struct ShotsInFlight {
+  std::vector<LaserShot> laserShots;    // LASER GUN, oldest first
   std::vector<LaserShot> machineShots;  // MACHINE LASER GUN
+};
+
+// Session-long: the guns' last shots.
+struct WeaponState {
+  uint32_t laserShotTime = 0;
   uint32_t machineShotTime = 0;
 };
 extern WeaponState weapons;
@@ -35,5 +39,3 @@ void trimShotLists();
 void drawHeldGun();
 void flyLaserShots();
 
-// Both shot lists emptied (a map load).
-void clearShotLists();

@@ -14,6 +14,7 @@
 #include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/map_play.h"
 #include "game/menu.h"
 #include "game/play_state.h"
 #include "platform/data_folder.h"
@@ -155,11 +156,11 @@ TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
   os.keyDown(vk::Space);
   os.keyUp(vk::Space);
   frame(20);
-  ASSERT_EQ(bombState.bombArmed, 1);
+  ASSERT_EQ(mapPlay.bomb.bombArmed, 1);
   ASSERT_EQ(bombState.bombCell[0], 7);
   standAt(7, 0, 11, 180);  // out of the blast's reach, the camera looking on from +z
   frames(10, 40);
-  ASSERT_EQ(bombState.fireActive, 0);
+  ASSERT_EQ(mapPlay.bomb.fireActive, 0);
 
   std::vector<std::pair<int, int>> spots;
   // The cells at the blast's reach, clear of the bomb model in the frame before.
@@ -175,7 +176,7 @@ TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
     return sum / 81;
   };
   const std::vector<unsigned char> before = readFrame();
-  ASSERT_GT(framesUntil([] { return bombState.fireHeight >= fireColumnCount; }, 200, 40), 0)
+  ASSERT_GT(framesUntil([] { return mapPlay.bomb.fireHeight >= fireColumnCount; }, 200, 40), 0)
       << "the bomb never burned";
   const std::vector<unsigned char> burning = readFrame();
 

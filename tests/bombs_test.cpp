@@ -18,6 +18,7 @@
 #include "data_pack.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/data_folder.h"
@@ -56,9 +57,10 @@ class BombTest : public PlayTest {
   // A fresh bomb state as the last frame left it, with the marks the last bomb left on the
   // grid taken away.
   void clearBomb() {
-    for (const FireCell& f : bombState.fireCells) cell(f.x, f.level, f.z).fire = 0;
+    for (const FireCell& f : mapPlay.bomb.fireCells) cell(f.x, f.level, f.z).fire = 0;
     cell(bombState.bombCell[0], bombState.bombCell[2], bombState.bombCell[1]).solid = 0;
     bombState = BombState{};
+    mapPlay.bomb = BombRun{};
     bombState.placedTime = shell.frameTime;
   }
 
@@ -67,7 +69,7 @@ class BombTest : public PlayTest {
 
   CellSet burningCells(int level = 0) const {
     CellSet s;
-    for (const FireCell& f : bombState.fireCells) {
+    for (const FireCell& f : mapPlay.bomb.fireCells) {
       if (f.level == level) s.insert({f.x, f.z});
     }
     return s;
@@ -95,13 +97,14 @@ TEST_F(BombTest, FacingPicksTheCellInFrontLaterTestsWinning) {
   };
   for (const Case& c : cases) {
     bombState = BombState{};
+    mapPlay.bomb = BombRun{};
     bombState.bombCell[0] = 7;  // the last bomb's cell
     bombState.bombCell[1] = 9;
     play.bombs = 5;
     placePlayer(10, 0, 4);
     mymd2.direction = c.direction;
     EXPECT_TRUE(pressSpace()) << c.facing;
-    EXPECT_EQ(bombState.bombArmed, 1) << c.facing;
+    EXPECT_EQ(mapPlay.bomb.bombArmed, 1) << c.facing;
     EXPECT_EQ(bombState.bombCell[0], c.x) << c.facing;
     EXPECT_EQ(bombState.bombCell[1], c.z) << c.facing;
     EXPECT_EQ(bombState.bombCell[2], 0) << c.facing;
@@ -109,7 +112,7 @@ TEST_F(BombTest, FacingPicksTheCellInFrontLaterTestsWinning) {
     EXPECT_EQ(bombState.bombPos.y(), 10.0f) << c.facing;
     EXPECT_EQ(bombState.bombPos.z(), c.z * 40 + 20.0f) << c.facing;
     EXPECT_EQ(play.bombs, 4) << c.facing;
-    EXPECT_EQ(bombState.bombReady, 0) << c.facing;
+    EXPECT_EQ(mapPlay.bomb.bombReady, 0) << c.facing;
   }
   EXPECT_TRUE(isSoundPlaying(kSoundLighter));
   EXPECT_TRUE(isSoundPlaying(kSoundFuse));
@@ -133,6 +136,7 @@ TEST_F(BombTest, RefusedTargetsSpendTheBombAndEndThePress) {
   };
   for (const Case& c : cases) {
     bombState = BombState{};
+    mapPlay.bomb = BombRun{};
     play.bombs = c.bombsBefore;
     const bool west = c.playerX == 0;  // facing out of the map from its first column
     standAt(c.playerX, c.level, 4, west ? 180 : 0);
@@ -143,8 +147,8 @@ TEST_F(BombTest, RefusedTargetsSpendTheBombAndEndThePress) {
       if (c.level == 1) cell(tx, 0, 4).solid = c.floorUnderTarget;
     }
     EXPECT_EQ(pressSpace(), c.pressGoesOn) << c.what;
-    EXPECT_EQ(bombState.bombArmed, c.placed ? 1 : 0) << c.what;
-    EXPECT_EQ(bombState.bombReady, c.placed ? 0 : 1) << c.what;
+    EXPECT_EQ(mapPlay.bomb.bombArmed, c.placed ? 1 : 0) << c.what;
+    EXPECT_EQ(mapPlay.bomb.bombReady, c.placed ? 0 : 1) << c.what;
     EXPECT_EQ(play.bombs, c.bombsAfter) << c.what;
     if (c.placed) {
       EXPECT_EQ(bombState.bombPos.y(), c.level * 40 + 10.0f) << c.what;
@@ -162,15 +166,15 @@ TEST_F(BombTest, FuseThenFireThenTheNextBomb) {
   ASSERT_TRUE(pressSpace());
   standAt(30, 0, 10, 0);  // away from the fire
   frame(3000);
-  EXPECT_EQ(bombState.bombArmed, 1) << "3000 ms are not more than the fuse";
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 1) << "3000 ms are not more than the fuse";
   EXPECT_EQ(cell(11, 0, 4).solid, 1) << "the armed bomb's cell is solid";
   EXPECT_EQ(cell(11, 0, 4).fire, 0);
   frame(1);
   const uint32_t detonation = os.clock;
   ASSERT_EQ(detonation - placed, 3001u);
-  EXPECT_EQ(bombState.bombArmed, 0);
-  EXPECT_EQ(bombState.fireActive, 1);
-  EXPECT_EQ(bombState.exploding, 0) << "the fire's first frame ends the detonation frame";
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 0);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 1);
+  EXPECT_EQ(mapPlay.bomb.exploding, 0) << "the fire's first frame ends the detonation frame";
   EXPECT_EQ(bombState.detonationTime, detonation);
   const CellSet fire = {{11, 4}, {12, 4}, {13, 4}, {10, 4}, {9, 4}, {11, 5}, {11, 6}, {11, 3}, {11, 2}};
   EXPECT_EQ(burningCells(), fire);
@@ -182,17 +186,17 @@ TEST_F(BombTest, FuseThenFireThenTheNextBomb) {
   // No second bomb while the fire burns, up to 5000 ms after the detonation frame.
   frame(4999);
   frame(1);
-  EXPECT_EQ(bombState.fireActive, 1);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 1);
   EXPECT_TRUE(pressSpace());
-  EXPECT_EQ(bombState.bombArmed, 0);
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 0);
   EXPECT_EQ(play.bombs, 4);
   frame(1);
-  EXPECT_EQ(bombState.fireActive, 0);
-  EXPECT_EQ(bombState.bombReady, 1);
-  EXPECT_TRUE(bombState.fireCells.empty());
+  EXPECT_EQ(mapPlay.bomb.fireActive, 0);
+  EXPECT_EQ(mapPlay.bomb.bombReady, 1);
+  EXPECT_TRUE(mapPlay.bomb.fireCells.empty());
   for (const auto& [x, z] : fire) EXPECT_EQ(cell(x, 0, z).fire, 0) << x << "," << z;
   EXPECT_TRUE(pressSpace());
-  EXPECT_EQ(bombState.bombArmed, 1);
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 1);
   EXPECT_EQ(play.bombs, 3);
   EXPECT_EQ(bombState.bombCell[0], 31);
 }
@@ -237,12 +241,12 @@ TEST_F(BombTest, BlastAlongOneAxis) {
       if (c.level == 1 && c.row[k - 1] != '_') wall(x, 0, 4);
     }
     ASSERT_TRUE(pressSpace()) << c.row;
-    ASSERT_EQ(bombState.bombArmed, 1) << c.row;
+    ASSERT_EQ(mapPlay.bomb.bombArmed, 1) << c.row;
     const CellSet burning = burningCells(c.level);
     for (int k = 1; c.burns[k - 1]; ++k) {
       EXPECT_EQ(burning.count({11 + k, 4}) == 1, c.burns[k - 1] == 'B') << c.row << " k " << k;
     }
-    EXPECT_EQ(bombState.destroyedBoxes, c.destroyed) << c.row;
+    EXPECT_EQ(mapPlay.bomb.destroyedBoxes, c.destroyed) << c.row;
   }
 }
 
@@ -260,14 +264,14 @@ TEST_F(BombTest, CellsOutsideTheMapAreSkipped) {
     ASSERT_TRUE(pressSpace());
     EXPECT_EQ(burningCells(), c.fire) << c.playerX << "," << c.playerZ;
     // Each row of offsets leads from its cell back to the bomb's, which comes last.
-    ASSERT_EQ(bombState.fireOffsets.size(), bombState.fireCells.size());
-    EXPECT_EQ(bombState.fireCellCount, static_cast<int>(c.fire.size()));
-    for (size_t i = 0; i < bombState.fireCells.size(); ++i) {
-      EXPECT_EQ(bombState.fireCells[i].x + bombState.fireOffsets[i].x, bombState.bombCell[0]);
-      EXPECT_EQ(bombState.fireCells[i].z + bombState.fireOffsets[i].z, bombState.bombCell[1]);
+    ASSERT_EQ(mapPlay.bomb.fireOffsets.size(), mapPlay.bomb.fireCells.size());
+    EXPECT_EQ(mapPlay.bomb.fireCellCount, static_cast<int>(c.fire.size()));
+    for (size_t i = 0; i < mapPlay.bomb.fireCells.size(); ++i) {
+      EXPECT_EQ(mapPlay.bomb.fireCells[i].x + mapPlay.bomb.fireOffsets[i].x, bombState.bombCell[0]);
+      EXPECT_EQ(mapPlay.bomb.fireCells[i].z + mapPlay.bomb.fireOffsets[i].z, bombState.bombCell[1]);
     }
-    EXPECT_EQ(bombState.fireOffsets.back().x, 0);
-    EXPECT_EQ(bombState.fireOffsets.back().z, 0);
+    EXPECT_EQ(mapPlay.bomb.fireOffsets.back().x, 0);
+    EXPECT_EQ(mapPlay.bomb.fireOffsets.back().z, 0);
   }
 }
 
@@ -275,14 +279,14 @@ TEST_F(BombTest, LongRangeFireStaysWithinItsRows) {
   bombState.bombRange = 12;
   standAt(40, 0, 8, 0);
   ASSERT_TRUE(pressSpace());
-  EXPECT_EQ(bombState.fireCellCount, fireRows);
-  ASSERT_EQ(bombState.fireCells.size(), static_cast<size_t>(fireRows));
-  EXPECT_EQ(bombState.fireCells.back().x, 41) << "the bomb's own cell always burns";
-  EXPECT_EQ(bombState.fireCells.back().z, 8);
+  EXPECT_EQ(mapPlay.bomb.fireCellCount, fireRows);
+  ASSERT_EQ(mapPlay.bomb.fireCells.size(), static_cast<size_t>(fireRows));
+  EXPECT_EQ(mapPlay.bomb.fireCells.back().x, 41) << "the bomb's own cell always burns";
+  EXPECT_EQ(mapPlay.bomb.fireCells.back().z, 8);
   standAt(80, 0, 8, 0);
   detonateTimedBomb();
   frames(20);
-  EXPECT_EQ(bombState.fireHeight, fireColumnCount);
+  EXPECT_EQ(mapPlay.bomb.fireHeight, fireColumnCount);
 }
 
 TEST_F(BombTest, ArmedBombRestsOnTheFloorOfItsCell) {
@@ -299,7 +303,7 @@ TEST_F(BombTest, ArmedBombRestsOnTheFloorOfItsCell) {
     EXPECT_EQ(bombModel.position.x(), 460.0f);
     EXPECT_EQ(bombModel.position.z(), 180.0f);
     EXPECT_EQ(cell(11, level, 4).solid, 1);
-    bombState.bombArmed = 0;
+    mapPlay.bomb.bombArmed = 0;
   }
 }
 
@@ -314,19 +318,19 @@ TEST_F(BombTest, RemoteBombGoesOffOnTheSecondSpace) {
     play.remoteBombs = 3;
     standAt(10, 0, 4, 0);
     EXPECT_TRUE(pressSpace());
-    EXPECT_EQ(bombState.bombArmed, 1);
+    EXPECT_EQ(mapPlay.bomb.bombArmed, 1);
     EXPECT_EQ(bombState.fuseMs, REMOTE_FUSE);
-    EXPECT_EQ(bombState.bombReady, 1);
+    EXPECT_EQ(mapPlay.bomb.bombReady, 1);
     standAt(30, 0, 10, 0);
     frames(3, 5000);
-    EXPECT_EQ(bombState.bombArmed, 1) << "a remote bomb has no fuse";
+    EXPECT_EQ(mapPlay.bomb.bombArmed, 1) << "a remote bomb has no fuse";
     EXPECT_FALSE(pressSpace()) << "the detonating press ends at once";
-    EXPECT_EQ(bombState.bombReady, 0);
-    EXPECT_EQ(bombState.fireActive, 0);
+    EXPECT_EQ(mapPlay.bomb.bombReady, 0);
+    EXPECT_EQ(mapPlay.bomb.fireActive, 0);
     if (c.switchToBombFirst) pressKey('4');
     frame();
-    EXPECT_EQ(bombState.bombArmed, 0);
-    EXPECT_EQ(bombState.fireActive, 1);
+    EXPECT_EQ(mapPlay.bomb.bombArmed, 0);
+    EXPECT_EQ(mapPlay.bomb.fireActive, 1);
     EXPECT_EQ(play.remoteBombs, c.remoteAfter);
     EXPECT_EQ(play.bombs, 5);
   }
@@ -343,26 +347,26 @@ TEST_F(BombTest, ArmedRemoteBombHoldsBackTheOrdinaryBomb) {
   pressKey('5');
   EXPECT_FALSE(pressSpace());
   frame();
-  EXPECT_EQ(bombState.fireActive, 1);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 1);
 }
 
 TEST_F(BombTest, RefusedRemoteBombLeavesTheRemoteUsable) {
   play.weapon = 2;
   wall(11, 0, 4);
   EXPECT_FALSE(pressSpace());
-  EXPECT_EQ(bombState.bombArmed, 0);
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 0);
   EXPECT_EQ(play.remoteBombs, 3);
   frame();
   EXPECT_FALSE(pressSpace()) << "nothing is armed: a new try, refused again";
-  EXPECT_EQ(bombState.bombReady, 1);
-  EXPECT_EQ(bombState.fireActive, 0);
+  EXPECT_EQ(mapPlay.bomb.bombReady, 1);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 0);
   cell(11, 0, 4).solid = 0;
   EXPECT_TRUE(pressSpace());
-  EXPECT_EQ(bombState.bombArmed, 1);
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 1);
   standAt(30, 0, 10, 0);
   EXPECT_FALSE(pressSpace());
   frame();
-  EXPECT_EQ(bombState.fireActive, 1);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 1);
   EXPECT_EQ(play.remoteBombs, 2);
 }
 
@@ -376,12 +380,13 @@ TEST_F(BombTest, BlastCostsALifeInItsFrame) {
   for (const Case& c : cases) {
     clearBomb();
     player = PlayerState{};
+    mapPlay.playerDead = 0;
     startPlayer();
     play.lives = 5;
     standAt(10, 0, 4, 0);
     ASSERT_TRUE(pressSpace());
     frame();
-    player.playerDead = c.dead;
+    mapPlay.playerDead = c.dead;
     player.deathTime = os.clock;
     player.blinking = c.blinking;
     player.blinkStart = os.clock;
@@ -419,10 +424,10 @@ TEST_F(BombTest, FireRisesThenSinksThenGoesOut) {
   standAt(30, 0, 10, 0);
   detonateTimedBomb();
   const float ground = bombState.bombPos.y();
-  EXPECT_EQ(bombState.fireHeight, 0) << "not in the detonation frame itself";
+  EXPECT_EQ(mapPlay.bomb.fireHeight, 0) << "not in the detonation frame itself";
   for (int expected : {4, 8, 12, 16, 20, 24, 28, 32, 32}) {
     frame();
-    EXPECT_EQ(bombState.fireHeight, expected);
+    EXPECT_EQ(mapPlay.bomb.fireHeight, expected);
   }
   bool rose = false;
   while (os.clock - bombState.detonationTime + 50 <= 3999) {
@@ -431,23 +436,23 @@ TEST_F(BombTest, FireRisesThenSinksThenGoesOut) {
       const float y = bombState.firePoints[0][j].y();
       EXPECT_LE(y, ground + 30.5f);
       rose = rose || y > ground + 5;
-      for (int i = 1; i < bombState.fireCellCount; ++i) EXPECT_EQ(bombState.firePoints[i][j].y(), y);
+      for (int i = 1; i < mapPlay.bomb.fireCellCount; ++i) EXPECT_EQ(bombState.firePoints[i][j].y(), y);
     }
   }
   EXPECT_TRUE(rose);
   EXPECT_EQ(play.menuFade, 0.0f) << "the menu is gone in play";
 
   frame(50);  // past 3999 ms: the columns sink, one point fewer each frame
-  EXPECT_EQ(bombState.fireHeight, 31);
-  const int left = framesUntil([] { return bombState.fireHeight == 0; }, 100);
+  EXPECT_EQ(mapPlay.bomb.fireHeight, 31);
+  const int left = framesUntil([] { return mapPlay.bomb.fireHeight == 0; }, 100);
   EXPECT_EQ(left, 31);
   playSound(kSoundFire2);
   frame();
-  EXPECT_EQ(bombState.fireHeight, 0);
+  EXPECT_EQ(mapPlay.bomb.fireHeight, 0);
   EXPECT_FALSE(isSoundPlaying(kSoundFire2)) << "stopped once the fire would drop below 0";
-  EXPECT_EQ(bombState.fireActive, 1);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 1);
   frame(5000 - (os.clock - bombState.detonationTime) + 1);
-  EXPECT_EQ(bombState.fireActive, 0);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 0);
   for (int j = 0; j < fireColumnCount; ++j) EXPECT_EQ(bombState.firePoints[0][j].y(), ground);
 }
 
@@ -497,7 +502,7 @@ TEST_F(BombTest, GateIsRevealedThroughAWallOnce) {
 
   // A second blast over the same cells finds no gate there.
   frame(5001);
-  ASSERT_EQ(bombState.bombReady, 1);
+  ASSERT_EQ(mapPlay.bomb.bombReady, 1);
   standAt(10, 0, 4, 0);
   ASSERT_TRUE(pressSpace());
   standAt(30, 0, 10, 0);
@@ -527,11 +532,11 @@ TEST_F(BombTest, FirePointsDrawAsOrangeSprites) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glEnable(GL_TEXTURE_2D);
-  bombState.fireActive = 1;
-  bombState.fireCellCount = 1;
+  mapPlay.bomb.fireActive = 1;
+  mapPlay.bomb.fireCellCount = 1;
   bombState.firePoints[0][0] = vec3(0, 0, -100);
   for (int height : {0, 1}) {
-    bombState.fireHeight = height;
+    mapPlay.bomb.fireHeight = height;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawFire();
     const std::vector<unsigned char> centre = pixel(512, 384);
@@ -596,7 +601,7 @@ TEST_F(GeneratedLevel, BombBesideAnExplodableBoxBlowsItAway) {
   standAt(x + 2, 0, z, 180);  // facing the box, one open cell between
   ASSERT_TRUE(pressSpace());
   ASSERT_EQ(bombState.bombCell[0], x + 1);
-  const std::vector<int> listed = bombState.destroyedBoxes;  // the box and any box chained to it
+  const std::vector<int> listed = mapPlay.bomb.destroyedBoxes;  // the box and any box chained to it
   ASSERT_FALSE(listed.empty());
   EXPECT_EQ(listed.front(), b);
   standAt(x + 2, 0, z + 1, 180);  // out of the fire's reach, the box in view
@@ -604,14 +609,14 @@ TEST_F(GeneratedLevel, BombBesideAnExplodableBoxBlowsItAway) {
   const std::vector<unsigned char> standing = pixelAt(centre.x(), centre.y(), centre.z());
   EXPECT_EQ(box.visible, 1) << "nothing happens before the fuse runs out";
 
-  ASSERT_GT(framesUntil([] { return bombState.fireActive == 1; }, 40, 100), 0);
+  ASSERT_GT(framesUntil([] { return mapPlay.bomb.fireActive == 1; }, 40, 100), 0);
   for (int listedBox : listed) EXPECT_EQ(world.boxes[listedBox].visible, 0) << listedBox;
   EXPECT_EQ(box.cellX, -1) << "its slot is empty";
   EXPECT_EQ(cell(x, 0, z).solid, 0);
   EXPECT_EQ(cell(x, 0, z).explodable, 0);
   EXPECT_EQ(play.lives, 5);
 
-  ASSERT_GT(framesUntil([] { return bombState.fireActive == 0; }, 60, 100), 0);
+  ASSERT_GT(framesUntil([] { return mapPlay.bomb.fireActive == 0; }, 60, 100), 0);
   frames(30, 100);  // the pieces have played out
   const std::vector<unsigned char> gone = pixelAt(centre.x(), centre.y(), centre.z());
   int difference = 0;
@@ -634,12 +639,12 @@ TEST_F(AttractBomb, MenuFadesInWhileTheBombBurns) {
   int n = 0;
   for (; n < 2000 && play.menuFade == 0.0f; ++n) {
     frame(20);
-    if (droppedAt < 0 && bombState.bombArmed) droppedAt = mymd2.cellX;
+    if (droppedAt < 0 && mapPlay.bomb.bombArmed) droppedAt = mymd2.cellX;
   }
   ASSERT_GT(play.menuFade, 0.0f) << "no fire within " << n << " frames";
   EXPECT_EQ(droppedAt, 2);
   EXPECT_EQ(play.bombs, 5) << "the menu's bomb comes out of no stock";
-  EXPECT_EQ(bombState.fireActive, 1);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 1);
   EXPECT_FLOAT_EQ(play.menuFade, 0.025f);
   frame(20);
   EXPECT_FLOAT_EQ(play.menuFade, 0.05f);

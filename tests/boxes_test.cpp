@@ -16,6 +16,7 @@
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/ghost.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "md2_writer.h"
@@ -110,8 +111,8 @@ class BoxesTest : public PlayTest {
 
   // The fire of a blast that reached box b, just gone off.
   static void burnInBlast(int b) {
-    bombState.destroyedBoxes = {b};
-    bombState.fireActive = 1;
+    mapPlay.bomb.destroyedBoxes = {b};
+    mapPlay.bomb.fireActive = 1;
     bombState.detonationTime = shell.frameTime;
   }
 };

@@ -12,6 +12,7 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/creatures.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
@@ -112,7 +113,7 @@ TEST_F(StartLevelCreatures, ABombKillsACreatureAndTheCountDropsByOne) {
   standWestOf(c);
   frame();
   pressKey(vk::Space);
-  ASSERT_EQ(bombState.bombArmed, 1);
+  ASSERT_EQ(mapPlay.bomb.bombArmed, 1);
   placePlayer(1, 0, 6, 0);  // back at the start, far from the blast
   frame(3001);
   EXPECT_EQ(c.dying, 1);

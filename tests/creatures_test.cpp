@@ -14,7 +14,8 @@
 #include "game/buzzy.h"
 #include "game/creatures.h"
 #include "game/death_camera.h"
-#include "game/map_change.h"
+#include "game/map_play.h"
+#include "game/pickups.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/ufo.h"
@@ -31,7 +32,7 @@ class CreatureTest : public PlayTest {
   void SetUp() override {
     PlayTest::SetUp();
     enterPlay();
-    camera.deathCamDone = 1;
+    mapPlay.deathCamera.deathCamDone = 1;
     standAt(60, 0, 10, 0);
     frame();
   }
@@ -79,7 +80,7 @@ class CreatureTest : public PlayTest {
     pump();
     os.keyUp(vk::Space);
     pump();
-    ASSERT_EQ(bombState.bombArmed, 1);
+    ASSERT_EQ(mapPlay.bomb.bombArmed, 1);
     standAt(60, 0, 10, 0);
   }
   void detonate() { frame(3001); }
@@ -242,7 +243,7 @@ TEST_F(CreatureTest, ContactCostsOneLifeAndA4000MsBlink) {
   EXPECT_EQ(play.lives, 4);
   EXPECT_EQ(player.blinking, 1);
   EXPECT_EQ(play.blinkDuration, 4000);
-  EXPECT_EQ(player.playerDead, 1);
+  EXPECT_EQ(mapPlay.playerDead, 1);
   EXPECT_TRUE(isSoundPlaying(kSoundPainYell));
   for (int t = 0; t < 39; ++t) {
     standAt(20, 0, 5, 0);  // held in the creatures' cell while the throw would carry him off
@@ -264,7 +265,7 @@ TEST_F(CreatureTest, ContactInTheMenuCostsNothing) {
   }
   EXPECT_EQ(play.lives, 5);
   EXPECT_EQ(player.blinking, 0);
-  EXPECT_EQ(player.playerDead, 0);
+  EXPECT_EQ(mapPlay.playerDead, 0);
 }
 
 TEST_F(CreatureTest, ContactNeedsTheSameLevel) {
@@ -289,8 +290,8 @@ TEST_F(CreatureTest, TheBlastThrowsACreatureThatSpinsAndLeavesPlayOnce) {
   EXPECT_EQ(c.Hak, 0);
   EXPECT_FLOAT_EQ(c.KosmaHizi, 0);
   EXPECT_EQ(c.currentAnimation, 1);
-  EXPECT_EQ(camera.deathCamDone, 0);
-  EXPECT_EQ(deathCamera.creature, i);
+  EXPECT_EQ(mapPlay.deathCamera.deathCamDone, 0);
+  EXPECT_EQ(mapPlay.deathCamera.creature, i);
   EXPECT_EQ(mymd2.playerControl, 0);
   EXPECT_FLOAT_EQ(world.creatureEmitters[i].vel.y(), 3.0f);
   EXPECT_TRUE(isSoundPlaying(kSoundScream));
@@ -332,14 +333,14 @@ TEST_F(CreatureTest, TheDeathCameraRuns2000MsAndHandsBackOnlyWhatItTook) {
     int controlAfter;
   } cases[] = {{1, false, 1}, {1, true, 0}, {0, false, 0}};
   for (const auto& t : cases) {
-    ASSERT_GT(framesUntil([] { return bombState.bombReady == 1; }, 100, 100), 0);
+    ASSERT_GT(framesUntil([] { return mapPlay.bomb.bombReady == 1; }, 100, 100), 0);
     clearCreatures();
     mymd2.playerControl = 1;
     const int i = addStillCreature(12, 4);
     dropBombEastOf(10, 4);
     mymd2.playerControl = t.controlBefore;
     detonate();
-    ASSERT_EQ(camera.deathCamDone, 0);
+    ASSERT_EQ(mapPlay.deathCamera.deathCamDone, 0);
     const uint32_t start = shell.frameTime;
     const Vector3 goal = creature(i).position + vec3(0, 10, 10);
     const float far = distance(camera.eye, goal);
@@ -348,7 +349,7 @@ TEST_F(CreatureTest, TheDeathCameraRuns2000MsAndHandsBackOnlyWhatItTook) {
       EXPECT_EQ(mymd2.playerControl, 0);
       frame(100);
     }
-    EXPECT_EQ(camera.deathCamDone, 1);
+    EXPECT_EQ(mapPlay.deathCamera.deathCamDone, 1);
     EXPECT_EQ(mymd2.playerControl, t.controlAfter) << t.controlBefore << " " << t.ufoAtTheEnd;
     if (!t.ufoAtTheEnd) {
       EXPECT_LT(distance(camera.eye, goal), far) << "the eye flew to the creature";
@@ -359,23 +360,51 @@ TEST_F(CreatureTest, TheDeathCameraRuns2000MsAndHandsBackOnlyWhatItTook) {
 
 // The creature the camera watched and everything in flight belong to the old map.
 TEST_F(CreatureTest, AMapChangeEndsShotsParticlesAndTheDeathCamera) {
-  weapons.laserShots.push_back(laserShot(vec3(100, 25, 100), vec3(1, 0, 0)));
-  weapons.machineShots.push_back(laserShot(vec3(100, 25, 100), vec3(1, 0, 0)));
-  buzzy.buzzyActive = 1;
-  buzzy.inPlay[40] = 1;
+  mapPlay.shots.laserShots.push_back(laserShot(vec3(100, 25, 100), vec3(1, 0, 0)));
+  mapPlay.shots.machineShots.push_back(laserShot(vec3(100, 25, 100), vec3(1, 0, 0)));
+  mapPlay.buzzy.buzzyActive = 1;
+  mapPlay.buzzy.inPlay[40] = 1;
   const int i = addStillCreature(12, 4);
   dropBombEastOf(10, 4);
   detonate();
-  ASSERT_EQ(camera.deathCamDone, 0);
-  ASSERT_EQ(deathCamera.creature, i);
+  ASSERT_EQ(mapPlay.deathCamera.deathCamDone, 0);
+  ASSERT_EQ(mapPlay.deathCamera.creature, i);
   ASSERT_EQ(mymd2.playerControl, 0);
   endPlayOfOldMap();
-  EXPECT_TRUE(weapons.laserShots.empty());
-  EXPECT_TRUE(weapons.machineShots.empty());
-  EXPECT_EQ(buzzy.buzzyActive, 0);
-  EXPECT_EQ(buzzy.inPlay[40], 0);
-  EXPECT_EQ(camera.deathCamDone, 1);
+  EXPECT_TRUE(mapPlay.shots.laserShots.empty());
+  EXPECT_TRUE(mapPlay.shots.machineShots.empty());
+  EXPECT_EQ(mapPlay.buzzy.buzzyActive, 0);
+  EXPECT_EQ(mapPlay.buzzy.inPlay[40], 0);
+  EXPECT_EQ(mapPlay.deathCamera.deathCamDone, 1);
   EXPECT_EQ(mymd2.playerControl, 1) << "the control it took comes back";
+}
+
+// A quake, a death throw and a bomb of the old map end with it and hand back what they hold;
+// what the session gained on it (the bomb's range, lives) stays.
+TEST_F(CreatureTest, AMapChangeEndsTheQuakeTheDeathThrowAndTheBomb) {
+  applyPowerUp(29);  // the quake takes the player's control
+  ASSERT_EQ(mymd2.playerControl, 0);
+  bombState.bombRange = 4;
+  dropBombEastOf(10, 4);
+  ASSERT_TRUE(isSoundPlaying(kSoundFuse));
+  frame();
+  loseLife();
+  ASSERT_EQ(mapPlay.playerDead, 1);
+  ASSERT_EQ(play.walkAllowed, 0);
+  const int lives = play.lives;
+  endPlayOfOldMap();
+  EXPECT_EQ(mapPlay.quake.quakeActive, 0);
+  EXPECT_EQ(mapPlay.quake.tookControl, 0);
+  EXPECT_EQ(mymd2.playerControl, 1) << "the control the quake took comes back";
+  EXPECT_EQ(mapPlay.playerDead, 0);
+  EXPECT_EQ(play.walkAllowed, 1);
+  EXPECT_EQ(play.landingAllowed, 1);
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 0);
+  EXPECT_EQ(mapPlay.bomb.bombReady, 1) << "a bomb may be dropped on the new map";
+  EXPECT_TRUE(mapPlay.bomb.fireCells.empty());
+  EXPECT_FALSE(isSoundPlaying(kSoundFuse));
+  EXPECT_EQ(bombState.bombRange, 4);
+  EXPECT_EQ(play.lives, lives);
 }
 
 // ---- The boss --------------------------------------------------------------------------------

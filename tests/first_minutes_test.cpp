@@ -21,6 +21,7 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/buzzy.h"
+#include "game/map_play.h"
 #include "game/pickups.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -111,8 +112,8 @@ TEST_F(FirstMinutes, MenuLeftAloneForAMinuteStaysUpUnharmedThenNewGamePlays) {
   bool armed = false;
   for (int n = 0; n < 3750; ++n) {  // 60 s of frames 16 ms apart
     frame(16);
-    if (bombState.bombArmed && !armed) ++drops;
-    armed = bombState.bombArmed != 0;
+    if (mapPlay.bomb.bombArmed && !armed) ++drops;
+    armed = mapPlay.bomb.bombArmed != 0;
     framesInFire += playerInFire();
     ASSERT_FALSE(shell.quitPosted) << "the menu quit after " << n * 16 << " ms";
   }
@@ -121,7 +122,7 @@ TEST_F(FirstMinutes, MenuLeftAloneForAMinuteStaysUpUnharmedThenNewGamePlays) {
   EXPECT_EQ(play.menuActive, 1);
   EXPECT_EQ(play.lives, lives);
   EXPECT_EQ(mymd2.Hak, health);
-  EXPECT_EQ(player.playerDead, 0);
+  EXPECT_EQ(mapPlay.playerDead, 0);
 
   clickNewGame();
   ASSERT_EQ(play.menuActive, 0);
@@ -144,8 +145,8 @@ TEST_F(FirstMinutes, ThreeMinutesOfMenuLeaveTheBombStockWhole) {
   bool armed = false;
   for (int n = 0; n < 1800; ++n) {  // 180 s of frames 100 ms apart, as a slow machine runs them
     frame(100);
-    if (bombState.bombArmed && !armed) ++drops;
-    armed = bombState.bombArmed != 0;
+    if (mapPlay.bomb.bombArmed && !armed) ++drops;
+    armed = mapPlay.bomb.bombArmed != 0;
   }
   ASSERT_EQ(play.menuActive, 1);
   EXPECT_GT(drops, 5) << "the attract player dropped more bombs than the stock holds";
@@ -161,18 +162,18 @@ TEST_F(FirstMinutes, ThreeMinutesOfMenuLeaveTheBombStockWhole) {
 }
 
 TEST_F(FirstMinutes, NewGameWhileTheAttractBombBurnsStartsWithoutItsFire) {
-  ASSERT_GT(framesUntil([] { return bombState.fireActive == 1; }, 2000), 0) << "no attract bomb";
+  ASSERT_GT(framesUntil([] { return mapPlay.bomb.fireActive == 1; }, 2000), 0) << "no attract bomb";
   frames(10);
   ASSERT_GT(burningCells(), 0);
   clickNewGame();
   ASSERT_EQ(play.menuActive, 0);
-  EXPECT_EQ(bombState.fireActive, 0);
-  EXPECT_EQ(bombState.bombArmed, 0);
-  EXPECT_EQ(bombState.bombReady, 1) << "a bomb may be dropped at once";
+  EXPECT_EQ(mapPlay.bomb.fireActive, 0);
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 0);
+  EXPECT_EQ(mapPlay.bomb.bombReady, 1) << "a bomb may be dropped at once";
   EXPECT_EQ(burningCells(), 0);
   frames(5);
   EXPECT_EQ(burningCells(), 0);
-  EXPECT_EQ(bombState.fireActive, 0);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 0);
 }
 
 TEST_F(FirstMinutes, FirstPersonShowsTheLevelAheadNotTheInsideOfTheHead) {
@@ -251,7 +252,7 @@ TEST_F(FirstMinutes, DroppedBombShowsAsItselfFromItsFirstFrame) {
   const std::vector<unsigned char> before = readFrame();
   os.press(vk::Space);
   frame();
-  ASSERT_EQ(bombState.bombArmed, 1);
+  ASSERT_EQ(mapPlay.bomb.bombArmed, 1);
   const int first = changedPixels(before, readFrame());
   frames(2);
   const int settled = changedPixels(before, readFrame());
@@ -267,30 +268,30 @@ TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
   standAt(1, 0, 5, 90);  // facing +z: the bomb goes to (1, 6), beside the start
   os.press(vk::Space);
   frame();
-  ASSERT_EQ(bombState.bombArmed, 1);
+  ASSERT_EQ(mapPlay.bomb.bombArmed, 1);
   placePlayer(6, 0, 6, 0);  // out of the blast
-  ASSERT_GT(framesUntil([] { return bombState.fireActive == 1; }, 400), 0);
+  ASSERT_GT(framesUntil([] { return mapPlay.bomb.fireActive == 1; }, 400), 0);
   frames(40);
   ASSERT_GT(burningCells(), 0);
-  ASSERT_GT(bombState.fireHeight, 20) << "the columns have risen";
+  ASSERT_GT(mapPlay.bomb.fireHeight, 20) << "the columns have risen";
 
   // Shots and particles in flight as well.
-  weapons.laserShots.push_back(laserShot(mymd2.position, mymd2.direction));
-  weapons.machineShots.push_back(laserShot(mymd2.position, mymd2.direction));
-  buzzy.buzzyActive = 1;
-  buzzy.inPlay[0] = 1;
+  mapPlay.shots.laserShots.push_back(laserShot(mymd2.position, mymd2.direction));
+  mapPlay.shots.machineShots.push_back(laserShot(mymd2.position, mymd2.direction));
+  mapPlay.buzzy.buzzyActive = 1;
+  mapPlay.buzzy.inPlay[0] = 1;
 
   os.fileChoice = FileChoice::Chosen;
   os.chosenPath = startLevelFile();
   os.press(vk::function(1));
   frame();
   EXPECT_EQ(burningCells(), 0);
-  EXPECT_EQ(bombState.fireActive, 0);
-  EXPECT_EQ(bombState.bombArmed, 0);
-  EXPECT_TRUE(weapons.laserShots.empty());
-  EXPECT_TRUE(weapons.machineShots.empty());
-  EXPECT_EQ(buzzy.buzzyActive, 0);
-  EXPECT_EQ(buzzy.inPlay[0], 0);
+  EXPECT_EQ(mapPlay.bomb.fireActive, 0);
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 0);
+  EXPECT_TRUE(mapPlay.shots.laserShots.empty());
+  EXPECT_TRUE(mapPlay.shots.machineShots.empty());
+  EXPECT_EQ(mapPlay.buzzy.buzzyActive, 0);
+  EXPECT_EQ(mapPlay.buzzy.inPlay[0], 0);
   // Fire adds light: on a black floor any column shows. Nothing else in view may move: the
   // player stands at the start, in the old fire's place, and the coins spin.
   const int floorSlot = world.YerTextureID;
@@ -365,11 +366,12 @@ TEST_F(MenuHarm, SpikesAndFireHurtOnlyInPlay) {
     play.lives = 5;
     mymd2.Hak = 100;
     player = PlayerState{};
+    mapPlay.playerDead = 0;
     placePlayer(10, 0, 4);
     Cell& here = cell(10, 0, 4);
     here.deadly = c.harm == Harm::Spike;
     here.fire = c.harm != Harm::Spike;
-    bombState.exploding = c.harm == Harm::Blast;
+    mapPlay.bomb.exploding = c.harm == Harm::Blast;
     hurtOnSpikes();
     burnPlayer();
     EXPECT_EQ(play.lives, c.lives) << c.what;
@@ -377,7 +379,7 @@ TEST_F(MenuHarm, SpikesAndFireHurtOnlyInPlay) {
     EXPECT_EQ(player.blinking, c.lives < 5 ? 1 : 0) << c.what;
     EXPECT_EQ(playerCanBeHurt(), c.menu == 0) << c.what;
     here.deadly = here.fire = 0;
-    bombState.exploding = 0;
+    mapPlay.bomb.exploding = 0;
   }
 }
 
@@ -394,16 +396,16 @@ TEST_F(FirstMinutes, MapLoadDuringALostLifesThrowAndAQuakeStartsThePlayerAtTheNe
   ASSERT_TRUE(applyPowerUp(quakeKind));
   loseLife();
   frames(20);
-  ASSERT_EQ(player.playerDead, 1);
-  ASSERT_EQ(quake.quakeActive, 1);
+  ASSERT_EQ(mapPlay.playerDead, 1);
+  ASSERT_EQ(mapPlay.quake.quakeActive, 1);
   ASSERT_EQ(mymd2.playerControl, 0);
 
   os.fileChoice = FileChoice::Chosen;
   os.chosenPath = startLevelFile();
   os.press(vk::function(1));
   frame();
-  EXPECT_EQ(player.playerDead, 0);
-  EXPECT_EQ(quake.quakeActive, 0);
+  EXPECT_EQ(mapPlay.playerDead, 0);
+  EXPECT_EQ(mapPlay.quake.quakeActive, 0);
   EXPECT_EQ(mymd2.playerControl, 1);
   // A creature beside the start would feel a quake that ran on.
   ASSERT_FALSE(world.creatures.empty());

@@ -8,6 +8,7 @@
 #include "game/actors.h"
 #include "game/bombs.h"
 #include "game/hud.h"
+#include "game/map_play.h"
 #include "game/pickups.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -30,7 +31,7 @@ struct Counters {
     return {mymd2.KosmaHizi, mymd2.animFps, play.resetRatesOnRelease, play.turnRate, mymd2.Hak,
             play.lives, bombState.bombRange, c.KosmaHizi, c.animFps, c.reactionDone,
             bombState.fireDamage, play.bombs, play.remoteBombs, player.jumpAllowed,
-            play.jumpWindow, play.buzzyAmmo, player.gold, mymd2.playerControl, quake.quakeActive,
+            play.jumpWindow, play.buzzyAmmo, player.gold, mymd2.playerControl, mapPlay.quake.quakeActive,
             play.machineLaserAmmo, player.ghostTaken, play.ufoActive};
   }
 };
@@ -75,9 +76,11 @@ class PickupTest : public PlayTest {
   void startFresh() {
     play = PlayState{};
     player = PlayerState{};
+    mapPlay.playerDead = 0;
     quake = QuakeState{};
+    mapPlay.quake = QuakeRun{};
     hud = HudState{};
-    camera.deathCamDone = 1;
+    mapPlay.deathCamera.deathCamDone = 1;
     enterPlay();
     placePlayer(10, 0, 4);
     bombState.bombRange = 2;
@@ -329,10 +332,10 @@ TEST_F(QuakeTest, HurtsNearCreaturesEvery100msForFourSeconds) {
       lastHak = world.creatures[0].Hak;
       lastTick = os.clock;
       ++ticks;
-    } else if (quake.quakeActive || n == 0) {
+    } else if (mapPlay.quake.quakeActive || n == 0) {
       EXPECT_LE(os.clock - lastTick, 100u) << "a tick is due";
     }
-    if (!quake.quakeActive) {
+    if (!mapPlay.quake.quakeActive) {
       ended = 1;
       EXPECT_GE(os.clock - lastBefore, 4000u);
       EXPECT_LT(os.clock - lastBefore, 4050u) << "the first frame 4000 ms after";
@@ -365,7 +368,7 @@ TEST_F(QuakeTest, ControlComesBackOnceFromWhoeverHoldsIt) {
     int atQuakeEnd, later;  // playerControl when the quake ends, and 2100 ms after
   } cases[] = {
       {"UFO", [] { startUfo(); }, 0, 0},
-      {"death camera", [] { camera.deathCamDone = 0; }, 0, 1},
+      {"death camera", [] { mapPlay.deathCamera.deathCamDone = 0; }, 0, 1},
       {"second quake", [] { applyPowerUp(29); }, 1, 1},
   };
   for (const auto& c : cases) {
@@ -374,17 +377,17 @@ TEST_F(QuakeTest, ControlComesBackOnceFromWhoeverHoldsIt) {
     frame();  // the idle quake's start follows the clock
     hidePowerUp(29, 10, 4);
     frame();
-    ASSERT_EQ(quake.quakeActive, 1) << c.name;
+    ASSERT_EQ(mapPlay.quake.quakeActive, 1) << c.name;
     frame(3000);
     c.during();
-    EXPECT_EQ(quake.quakeActive, 1) << c.name;
+    EXPECT_EQ(mapPlay.quake.quakeActive, 1) << c.name;
     frame(1001);
-    EXPECT_EQ(quake.quakeActive, 0) << c.name;
+    EXPECT_EQ(mapPlay.quake.quakeActive, 0) << c.name;
     EXPECT_EQ(mymd2.playerControl, c.atQuakeEnd) << c.name;
     frame(2100);
     frame();
     EXPECT_EQ(mymd2.playerControl, c.later) << c.name;
-    EXPECT_EQ(camera.deathCamDone, 1) << c.name;
+    EXPECT_EQ(mapPlay.deathCamera.deathCamDone, 1) << c.name;
   }
 }
 
@@ -393,7 +396,7 @@ TEST_F(QuakeTest, QuakeTakenWithoutControlGivesNoneBack) {
   mymd2.playerControl = 0;
   applyPowerUp(29);
   frame(4100);
-  EXPECT_EQ(quake.quakeActive, 0);
+  EXPECT_EQ(mapPlay.quake.quakeActive, 0);
   EXPECT_EQ(mymd2.playerControl, 0);
 }
 

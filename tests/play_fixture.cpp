@@ -13,6 +13,7 @@
 #include "audio/sound.h"
 #include "data_pack.h"
 #include "game/actors.h"
+#include "game/map_play.h"
 #include "game/play_commands.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -56,6 +57,7 @@ void PlayTest::SetUp() {
   GlTest::SetUp();
   resetWorld();
   player = PlayerState{};
+  mapPlay.playerDead = 0;
   playCommands = PlayCommands{};
   input = InputState{};
   shell.dataRoot = "C:\\zarvoni\\";

@@ -5,6 +5,7 @@
 #include "game/actors.h"
 #include "game/ballistic_steps.h"
 #include "game/ghost.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/ufo.h"
@@ -145,7 +146,7 @@ TEST_F(PlayerTest, SpikeCostsALifeThenTheThrowAndTheBlinkRunTheirTimes) {
   EXPECT_EQ(play.lives, 4);
   EXPECT_EQ(player.blinking, 1);
   EXPECT_EQ(play.blinkDuration, 5000);
-  EXPECT_EQ(player.playerDead, 1);
+  EXPECT_EQ(mapPlay.playerDead, 1);
   EXPECT_EQ(play.walkAllowed, 0);
   EXPECT_EQ(play.landingAllowed, 0);
   EXPECT_FLOAT_EQ(player.throwBody.vel.y(), 6.0f - 0.0082f * 15) << "thrown up, one step flown";
@@ -160,12 +161,12 @@ TEST_F(PlayerTest, SpikeCostsALifeThenTheThrowAndTheBlinkRunTheirTimes) {
       ++flips;
     }
     lastVisible = mymd2.visible;
-    EXPECT_EQ(player.playerDead, 1) << os.clock - hit;
+    EXPECT_EQ(mapPlay.playerDead, 1) << os.clock - hit;
   }
   EXPECT_EQ(flips, 13);
   EXPECT_GT(mymd2.position.y(), 30.0f) << "in the air";
   frame(50);  // 2050 ms after the hit
-  EXPECT_EQ(player.playerDead, 0);
+  EXPECT_EQ(mapPlay.playerDead, 0);
   EXPECT_EQ(player.jumping, 1);
   EXPECT_EQ(play.walkAllowed, 1);
   EXPECT_EQ(play.landingAllowed, 1);
@@ -188,14 +189,14 @@ TEST_F(PlayerTest, DeathThrowFallsBackAsAJump) {
   frame();
   player.throwBody.pos = mymd2.position;
   loseLife();
-  const int frames = framesUntil([] { return player.playerDead == 0; }, 500, 20);
+  const int frames = framesUntil([] { return mapPlay.playerDead == 0; }, 500, 20);
   EXPECT_EQ(frames, 101);  // more than 2000 ms
   ASSERT_GT(framesUntil([] { return player.jumping == 0; }, 500), 0);
   EXPECT_EQ(player.jumpBody.pos.y(), 20.01f);
 }
 
 TEST_F(PlayerTest, SpikeWhileDeadButNotBlinkingTakesNoLife) {
-  player.playerDead = 1;
+  mapPlay.playerDead = 1;
   player.deathTime = os.clock;
   cell(10, 0, 4).deadly = 1;
   frame();

@@ -9,6 +9,7 @@
 #include "core/input.h"
 #include "core/shell.h"
 #include "game/bombs.h"
+#include "game/map_play.h"
 #include "game/notice.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -84,9 +85,9 @@ TEST_F(SoundOffTest, PlayAndABombGoOnSilently) {
   frame();
   os.press(vk::Space);
   frame();
-  EXPECT_EQ(bombState.bombArmed, 1);
+  EXPECT_EQ(mapPlay.bomb.bombArmed, 1);
   frame(3001);
-  EXPECT_EQ(bombState.fireActive, 1) << "the bomb went off";
+  EXPECT_EQ(mapPlay.bomb.fireActive, 1) << "the bomb went off";
   frames(10);
   for (int id = 0; id < kSoundCount; ++id) EXPECT_FALSE(isSoundPlaying(id)) << id;
   EXPECT_EQ(boxesWithText("OpenAL"), 0);

@@ -20,6 +20,7 @@
 #include "game/bombs.h"
 #include "game/frame.h"
 #include "game/hud.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "platform/keys.h"
@@ -148,10 +149,10 @@ TEST_F(StartLevelPlay, PowerUpBlownOutOfItsCrateIsTakenWithMessageAndCounter) {
   standAt(x + 2, 0, z, 180);
   os.press(vk::Space);
   frame();
-  ASSERT_EQ(bombState.bombArmed, 1);
+  ASSERT_EQ(mapPlay.bomb.bombArmed, 1);
   standAt(x + 2, 0, z + 1, 180);  // out of the blast's reach
-  ASSERT_GT(framesUntil([] { return bombState.fireActive == 1; }, 60, 100), 0);
-  ASSERT_GT(framesUntil([] { return bombState.fireActive == 0; }, 80, 100), 0);
+  ASSERT_GT(framesUntil([] { return mapPlay.bomb.fireActive == 1; }, 60, 100), 0);
+  ASSERT_GT(framesUntil([] { return mapPlay.bomb.fireActive == 0; }, 80, 100), 0);
   EXPECT_EQ(cell(x, 0, z).solid, 0);
   EXPECT_EQ(cell(x, 0, z).powerUpKind, kind);
 

@@ -13,6 +13,7 @@
 #include "game/actors.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -55,20 +56,20 @@ TEST_F(WeaponTest, LaserGunFiresOnceASecondKeepsThreeAndAllGoFiveSecondsAfterThe
     const uint32_t before = weapons.laserShotTime;
     frame(100);
     if (weapons.laserShotTime != before) shots.push_back(weapons.laserShotTime);
-    ASSERT_LE(weapons.laserShots.size(), 3u) << "after trimming";
+    ASSERT_LE(mapPlay.shots.laserShots.size(), 3u) << "after trimming";
   }
   release(vk::Space);
   ASSERT_EQ(shots.size(), 5u);
   for (size_t k = 1; k < shots.size(); ++k) EXPECT_EQ(shots[k] - shots[k - 1], 1100u) << k;
-  EXPECT_EQ(weapons.laserShots.size(), 3u);
+  EXPECT_EQ(mapPlay.shots.laserShots.size(), 3u);
   EXPECT_EQ(mymd2.currentAnimation, 2);
   EXPECT_EQ(play.walkAllowed, 0);
 
   const uint32_t last = shots.back();
   while (os.clock + 100 - last <= 5000) frame(100);
-  EXPECT_EQ(weapons.laserShots.size(), 3u) << "5000 ms after the last shot they still fly";
+  EXPECT_EQ(mapPlay.shots.laserShots.size(), 3u) << "5000 ms after the last shot they still fly";
   frame(100);
-  EXPECT_TRUE(weapons.laserShots.empty());
+  EXPECT_TRUE(mapPlay.shots.laserShots.empty());
 }
 
 TEST_F(WeaponTest, MachineLaserGunFiresEvery200MsUntilItsAmmunitionIsGone) {
@@ -81,7 +82,7 @@ TEST_F(WeaponTest, MachineLaserGunFiresEvery200MsUntilItsAmmunitionIsGone) {
     const uint32_t before = weapons.machineShotTime;
     frame(50);
     if (weapons.machineShotTime != before) shots.push_back(weapons.machineShotTime);
-    ASSERT_LE(weapons.machineShots.size(), 8u);
+    ASSERT_LE(mapPlay.shots.machineShots.size(), 8u);
   }
   EXPECT_EQ(play.machineFiring, 1);
   release(vk::Space);
@@ -97,10 +98,10 @@ TEST_F(WeaponTest, LaserGunsFireOnlyUnderControl) {
   mymd2.playerControl = 0;
   hold(vk::Space);
   frames(30, 100);
-  EXPECT_TRUE(weapons.laserShots.empty());
+  EXPECT_TRUE(mapPlay.shots.laserShots.empty());
   mymd2.playerControl = 1;
   frame();
-  EXPECT_EQ(weapons.laserShots.size(), 1u);
+  EXPECT_EQ(mapPlay.shots.laserShots.size(), 1u);
 }
 
 TEST_F(WeaponTest, OneShotHitsTheFirstCreatureInTableOrderOnly) {
@@ -119,7 +120,7 @@ TEST_F(WeaponTest, OneShotHitsTheFirstCreatureInTableOrderOnly) {
   EXPECT_EQ(world.creatures[first].reactionDone, 0);
   EXPECT_EQ(world.creatures[first].currentAnimation, 1);
   EXPECT_TRUE(isSoundPlaying(kSoundCreatureHit));
-  EXPECT_EQ(weapons.laserShots.front().inPlay, 0) << "spent on its hit";
+  EXPECT_EQ(mapPlay.shots.laserShots.front().inPlay, 0) << "spent on its hit";
   frames(40);
   EXPECT_EQ(world.creatures[second].Hak, 100);
 }
@@ -132,8 +133,8 @@ TEST_F(WeaponTest, AShotIntoAWallHitsNothingAfterwards) {
   hold(vk::Space);
   frame();
   release(vk::Space);
-  ASSERT_GT(framesUntil([] { return weapons.laserShots.front().inPlay == 0; }, 60), 0);
-  const Vector3 stopped = weapons.laserShots.front().corners[0].position;
+  ASSERT_GT(framesUntil([] { return mapPlay.shots.laserShots.front().inPlay == 0; }, 60), 0);
+  const Vector3 stopped = mapPlay.shots.laserShots.front().corners[0].position;
   EXPECT_EQ(cellOf(stopped.x()), 12) << "stopped in the wall's cell";
   frames(100);
   EXPECT_EQ(world.creatures[nearOrigin].Hak, 100);
@@ -145,14 +146,15 @@ TEST_F(WeaponTest, AShotLeavingTheMapOnAnySideIsOutOfPlay) {
   } cases[] = {{1, 4, 180}, {126, 4, 0}, {10, 1, 270}, {10, 14, 90}};
   for (const auto& t : cases) {
     weapons = WeaponState{};
+    mapPlay.shots = ShotsInFlight{};
     standAt(t.x, 0, t.z, t.aci);
     select('1');
     hold(vk::Space);
     frame();
     release(vk::Space);
-    ASSERT_EQ(weapons.laserShots.size(), 1u);
-    ASSERT_GT(framesUntil([] { return weapons.laserShots.front().inPlay == 0; }, 80), 0) << t.x << " " << t.z;
-    const Vector3 p = weapons.laserShots.front().corners[0].position;
+    ASSERT_EQ(mapPlay.shots.laserShots.size(), 1u);
+    ASSERT_GT(framesUntil([] { return mapPlay.shots.laserShots.front().inPlay == 0; }, 80), 0) << t.x << " " << t.z;
+    const Vector3 p = mapPlay.shots.laserShots.front().corners[0].position;
     EXPECT_TRUE(p.x() < -cellSize + 1 || p.x() >= mapSizeX * cellSize || p.z() < -cellSize + 1 ||
                 p.z() >= mapSizeZ * cellSize)
         << "out of play only past the map: " << p.x() << " " << p.z();
@@ -178,22 +180,22 @@ TEST_F(BuzzyTest, FiresWithAmmunitionAtMostEvery3001Ms) {
   ASSERT_EQ(play.weapon, 3);
   ASSERT_TRUE(pressSpace());
   EXPECT_EQ(play.buzzyAmmo, 4);
-  EXPECT_EQ(buzzy.buzzyActive, 1);
+  EXPECT_EQ(mapPlay.buzzy.buzzyActive, 1);
   EXPECT_EQ(mymd2.currentAnimation, 2);
   EXPECT_EQ(play.walkAllowed, 0);
   const uint32_t fired = buzzy.buzzyTime;
   while (os.clock + 16 - fired < 3000) EXPECT_FALSE(pressSpace()) << os.clock - fired;
   while (os.clock + 16 - fired <= 3000) frame();
-  EXPECT_EQ(buzzy.buzzyActive, 1);
+  EXPECT_EQ(mapPlay.buzzy.buzzyActive, 1);
   frame();
-  EXPECT_EQ(buzzy.buzzyActive, 0) << "shown for 3000 ms";
+  EXPECT_EQ(mapPlay.buzzy.buzzyActive, 0) << "shown for 3000 ms";
   EXPECT_TRUE(pressSpace());
   EXPECT_EQ(play.buzzyAmmo, 3);
 
   play.buzzyAmmo = 0;
   os.clock += 5000;
   EXPECT_FALSE(pressSpace());
-  EXPECT_EQ(buzzy.buzzyActive, 0);
+  EXPECT_EQ(mapPlay.buzzy.buzzyActive, 0);
 }
 
 TEST_F(BuzzyTest, OnlyTheSecondHalfSlowsACreatureAndTheSlowDownWearsOff) {
@@ -212,8 +214,8 @@ TEST_F(BuzzyTest, OnlyTheSecondHalfSlowsACreatureAndTheSlowDownWearsOff) {
   EXPECT_EQ(m.slowCount, 1);
   EXPECT_NEAR(m.KosmaHizi, 0.72f, 1e-4);
   EXPECT_NEAR(m.animFps, 7.2f, 1e-4);
-  EXPECT_EQ(buzzy.inPlay[40], 0) << "spent";
-  EXPECT_EQ(buzzy.inPlay[3], 1);
+  EXPECT_EQ(mapPlay.buzzy.inPlay[40], 0) << "spent";
+  EXPECT_EQ(mapPlay.buzzy.inPlay[3], 1);
   EXPECT_FLOAT_EQ(buzzy.buzzyParticles[40].pos.x(), 0);
   frames(5);
   EXPECT_EQ(m.slowCount, 1) << "a spent particle slows no one";
@@ -244,7 +246,7 @@ TEST_F(BuzzyTest, AParticleMeetingAWallThatIsNoBoxIsOutOfPlay) {
   p.pos = vec3(13 * cellSize - 2, 20, 4 * cellSize + 20);
   p.vel = vec3(4, 0, 0);
   frame();
-  EXPECT_EQ(buzzy.inPlay[5], 0);
+  EXPECT_EQ(mapPlay.buzzy.inPlay[5], 0);
 }
 
 // Looking straight down on the origin from 100 units up.
@@ -262,13 +264,14 @@ TEST_F(WeaponTest, ShotsInPlayDrawAsLightAndVanishInAWall) {
   resizeViewport(1024, 768);
   for (bool wall : {false, true}) {
     weapons = WeaponState{};
+    mapPlay.shots = ShotsInFlight{};
     cell(0, 0, 0).solid = wall ? 1 : 0;
-    weapons.laserShots.push_back(laserShot(vec3(-4, 0, 2), vec3(1, 0, 0)));
+    mapPlay.shots.laserShots.push_back(laserShot(vec3(-4, 0, 2), vec3(1, 0, 0)));
     lookDownOnTheOrigin();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     flyLaserShots();
     const std::vector<unsigned char> centre = pixel(512, 384);
-    EXPECT_EQ(weapons.laserShots.front().inPlay, wall ? 0 : 1);
+    EXPECT_EQ(mapPlay.shots.laserShots.front().inPlay, wall ? 0 : 1);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(centre[k], wall ? 0 : 255) << "wall " << wall << " " << k;
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
   }
@@ -276,11 +279,11 @@ TEST_F(WeaponTest, ShotsInPlayDrawAsLightAndVanishInAWall) {
 
 TEST_F(BuzzyTest, ParticlesDrawAsBlueSpritesWhileTheBurstIsShown) {
   resizeViewport(1024, 768);
-  for (int k = 0; k < buzzyParticleCount; ++k) buzzy.inPlay[k] = 0;
-  buzzy.inPlay[0] = 1;
+  for (int k = 0; k < buzzyParticleCount; ++k) mapPlay.buzzy.inPlay[k] = 0;
+  mapPlay.buzzy.inPlay[0] = 1;
   buzzy.buzzyParticles[0].pos = vec3(0, 0, 0);
   for (int shown : {0, 1}) {
-    buzzy.buzzyActive = shown;
+    mapPlay.buzzy.buzzyActive = shown;
     lookDownOnTheOrigin();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawBuzzyParticles();

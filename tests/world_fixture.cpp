@@ -7,9 +7,9 @@
 #include "game/actors.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
-#include "game/death_camera.h"
 #include "game/fixtures.h"
 #include "game/hud.h"
+#include "game/map_play.h"
 #include "game/pickups.h"
 #include "game/play_state.h"
 #include "game/weapons.h"
@@ -26,7 +26,7 @@ void resetWorld() {
   play = PlayState{};
   weapons = WeaponState{};
   buzzy = BuzzyState{};
-  deathCamera = DeathCamera{};
+  mapPlay = MapPlay{};
   mymd2 = Md2Model{};
   setMapPlayer(&mymd2);
   input.enteredCode.clear();

@@ -16,6 +16,7 @@
 #include "app/window_procedure.h"
 #include "game/actors.h"
 #include "game/bombs.h"
+#include "game/map_play.h"
 #include "game/play_state.h"
 #include "platform/data_folder.h"
 #include "platform/keys.h"
@@ -142,7 +143,7 @@ bool stage(Session& game, ScriptedPlatform& os, const fs::path& out) {
     return false;
   }
   os.cursor = {512, 384};
-  game.framesUntil([] { return bombState.fireActive == 0; }, 1000);
+  game.framesUntil([] { return mapPlay.bomb.fireActive == 0; }, 1000);
   game.frames(30);
   if (!capture(out / "play.png")) return false;
 
@@ -152,12 +153,12 @@ bool stage(Session& game, ScriptedPlatform& os, const fs::path& out) {
   game.frame();
   game.pressSpace();
   game.frame();
-  if (!bombState.bombArmed) {
+  if (!mapPlay.bomb.bombArmed) {
     std::fprintf(stderr, "blastwick-screenshots: the bomb was not placed\n");
     return false;
   }
   Session::standAt(5, 11, 180);
-  if (!game.framesUntil([] { return bombState.fireActive == 1; }, 400)) {
+  if (!game.framesUntil([] { return mapPlay.bomb.fireActive == 1; }, 400)) {
     std::fprintf(stderr, "blastwick-screenshots: the bomb never went off\n");
     return false;
   }
@@ -165,7 +166,7 @@ bool stage(Session& game, ScriptedPlatform& os, const fs::path& out) {
   if (!capture(out / "bomb.png")) return false;
 
   // The editor overlay over the same plaza once the fire is out.
-  game.framesUntil([] { return bombState.fireActive == 0; }, 1000);
+  game.framesUntil([] { return mapPlay.bomb.fireActive == 0; }, 1000);
   Session::standAt(1, 6, 0);
   play.editorActive = 1;
   game.frames(30);
