@@ -76,8 +76,8 @@ void messageLoop(RenderWindow& window, FramePacer& pacer, ReadyLine& ready, long
 void applyDeliverable(const Deliverable& deliverable) {
   shell.dataRoot = deliverable.dataRoot;
   play.menuActive = deliverable.menuActive;
-  play.showWeaponHud = deliverable.showWeaponHud;
-  play.headBobFactor = deliverable.headBobFactor;
+  playSettings.showWeaponHud = deliverable.showWeaponHud;
+  playSettings.headBobFactor = deliverable.headBobFactor;
 }
 
 int runEntry(const Options& options) {

@@ -233,7 +233,7 @@ int startup(RenderWindow& window, int* keyState) {
   shell.keyState = keyState;
   setGlState();
   positionCamera(60.16f, 35.18f, 99.0f, 0, 0, 0, 0, 1, 0);
-  play.globalColour[0] = play.globalColour[1] = play.globalColour[2] = 1.0f;
+  playSettings.globalColour[0] = playSettings.globalColour[1] = playSettings.globalColour[2] = 1.0f;
   buildTrigTables();
   smallFont.createFont(textFace, smallFontHeight);
   largeFont.createFont(textFace, largeFontHeight);

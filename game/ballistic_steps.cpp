@@ -13,7 +13,7 @@ constexpr float bounceFactor = -0.85f;
 
 // The y damping is never applied: only gravity changes the vertical speed.
 void integrate(BallisticBody& body) {
-  body.vel.y() += play.gravityStep * body.gravityScale;
+  body.vel.y() += playSettings.gravityStep * body.gravityScale;
   body.vel.x() *= body.damping.x();
   body.vel.z() *= body.damping.z();
   body.pos = body.pos + body.vel;

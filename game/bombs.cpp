@@ -321,7 +321,7 @@ void drawFire() {
   glDisable(GL_POINT_SPRITE_ARB);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }
 
 void silenceBombAndFire() {

@@ -137,7 +137,7 @@ void showBox(int l, Box& b) {
   if (current) {
     drawCurrentBoxMarker(b);
   } else {
-    glColor3fv(play.globalColour);
+    glColor3fv(playSettings.globalColour);
   }
   Cell* origin = cellAt(b.cellX, b.cellLevel, b.cellZ);
   if (origin) origin->explodable = b.Patlayabilir;
@@ -147,7 +147,7 @@ void showBox(int l, Box& b) {
   } else {
     drawBoxFaces(b);
   }
-  if (current) glColor3fv(play.globalColour);
+  if (current) glColor3fv(playSettings.globalColour);
 }
 
 // A destroyed box leaves open ground: every cell it held (a box of several cells leaves no

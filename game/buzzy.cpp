@@ -73,7 +73,7 @@ void drawStreaks() {
   }
   glEnd();
   glEnable(GL_TEXTURE_2D);
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }
 
 }  // namespace

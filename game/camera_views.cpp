@@ -57,7 +57,7 @@ void placeCamera() {
 }
 
 void lookThroughCamera() {
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   gluLookAt(camera.eye.x(), camera.eye.y(), camera.eye.z(), camera.centre.x(), camera.centre.y(),
             camera.centre.z(), camera.up.x(), camera.up.y(), camera.up.z());
 }

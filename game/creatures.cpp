@@ -91,7 +91,7 @@ void throwCreature(int i, Md2Model& c, BallisticBody& body) {
   // The body follows only an ordinary creature at rest; a boss or a creature in its hit
   // reaction would otherwise fly from wherever its body was left.
   body.pos = c.position;
-  const float r1 = play.frameRandom1, r2 = play.frameRandom2;
+  const float r1 = frameState.frameRandom1, r2 = frameState.frameRandom2;
   body.vel = vec3((r2 - r1) * 6, 3, (r1 - r2) * 6);
 }
 
@@ -207,7 +207,7 @@ void drawBossAimMarkers() {
     markerTriangle(c.target);
   }
   glEnd();
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   if (textured) glEnable(GL_TEXTURE_2D);
 }
 

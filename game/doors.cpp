@@ -86,7 +86,7 @@ void checkDoorCodes() {
 }
 
 void drawDoors() {
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   for (Md2Model& door : world.doors) updateAndDraw(door);
 }
 
@@ -95,7 +95,7 @@ void drawKeypad() {
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_ALPHA_TEST);
   glAlphaFunc(GL_GREATER, 0.1f);
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   drawScreenPicture(res.panelTextures[keypadPicture], 0, 300, 400, 600, RowOrder::FirstRowOnTop);
   glDisable(GL_ALPHA_TEST);
   glDisable(GL_TEXTURE_2D);
@@ -112,5 +112,5 @@ void showTypedDigits() {
   for (size_t k = 0; k < digits.size(); ++k) {
     drawText(smallFont, static_cast<int>(k) * 10 + 40, 586, "%d", digits[k]);
   }
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }

@@ -127,7 +127,7 @@ void drawSelectionMarkers() {
   markCurrent(world.golds, world.currentGold);
   markCurrent(world.towers, world.currentTower);
   glEnd();
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   if (textured) glEnable(GL_TEXTURE_2D);
 }
 
@@ -175,7 +175,7 @@ void drawEditorMiniMap() {
   glDrawArrays(GL_QUADS, 0, v);
   glDisableClientState(GL_COLOR_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }
 
 bool pickOnMiniMap(ScreenPoint at) {
@@ -209,5 +209,5 @@ void drawEditorOverlay() {
   drawLegend();
   drawModeHints();
   drawConsole();
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }

@@ -8,8 +8,6 @@
 #include "world/elements.h"
 #include "world/world.h"
 
-FixtureState fixtures;
-
 namespace {
 
 // Corner offsets inside the cell for each puzzle plane, texture coordinates shared.
@@ -69,7 +67,7 @@ bool touchesBeam(const Vector3& p, const Vector3& q, const Vector3& a) {
 
 // A plane number outside 0..2 (possible in a map file) has no corners and is not drawn.
 void drawPuzzles() {
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   for (Panel& p : world.puzzles) {
     if (!p.visible || p.Yon < 0 || p.Yon > 2) continue;
     for (int k = 0; k < 4; ++k) {
@@ -108,7 +106,7 @@ void drawGateMarkers() {
   }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }
 
 void drawLasers() {
@@ -119,11 +117,11 @@ void drawLasers() {
     glVertex3fv(l.Point2.XYZ);
   }
   glEnd();
-  glColor3fv(play.globalColour);
-  fixtures.laserHit = 0;
+  glColor3fv(playSettings.globalColour);
+  frameState.laserHit = 0;
   for (const Laser& l : world.lasers) {
     if (touchesBeam(l.Point1, l.Point2, mymd2.position)) {
-      fixtures.laserHit = 1;
+      frameState.laserHit = 1;
       break;
     }
   }

@@ -5,11 +5,6 @@
 
 #include "core/math.h"
 
-struct FixtureState {
-  int laserHit = 0;  // the player touches a laser beam in this frame
-};
-extern FixtureState fixtures;
-
 // How far a point may lie from a beam and still touch it.
 constexpr float laserReach = 8.0f;
 // An iron gate lets the player through once it has sunk below this height.
@@ -23,5 +18,5 @@ bool touchesBeam(const Vector3& p, const Vector3& q, const Vector3& a);
 void drawPuzzles();
 void runIronGates();
 void drawGateMarkers();
-// Red lines for the beams, and laserHit for the player.
+// Red lines for the beams, and the frame's laserHit for the player.
 void drawLasers();

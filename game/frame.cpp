@@ -71,8 +71,8 @@ void repeatF10() {
 }
 
 void drawFrameRandoms() {
-  play.frameRandom1 = randomUnit();
-  play.frameRandom2 = randomUnit();
+  frameState.frameRandom1 = randomUnit();
+  frameState.frameRandom2 = randomUnit();
 }
 
 // Mouse look puts the pointer back to the centre each frame: only in play, so the menu never moves
@@ -223,7 +223,7 @@ void gameFrame() {
   drawPowerUpMessage();
   drawNotice();
   glEnable(GL_DEPTH_TEST);
-  play.ufoBeam = 0;
+  frameState.ufoBeam = 0;
   holdLastFrame();
 }
 

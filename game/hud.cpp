@@ -6,7 +6,6 @@
 #include "assets/font.h"
 #include "core/shell.h"
 #include "game/actors.h"
-#include "game/fixtures.h"
 #include "game/hud_layout.h"
 #include "game/play_state.h"
 #include "game/player.h"
@@ -51,14 +50,14 @@ void drawHud() {
     const TextPlace& at = layout.*row.place;
     drawText(smallFont, at.x, at.y, row.format, row.value());
   }
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }
 
 void drawLaserHitLine() {
-  if (!play.editorActive || !fixtures.laserHit) return;
+  if (!play.editorActive || !frameState.laserHit) return;
   glColor3f(1, 0, 0);
   drawText(smallFont, 500, 510, "LASER HIT HIT HIT HIT ! ");
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }
 
 // The message goes after four seconds, and at once while the level has been free of creatures
@@ -77,5 +76,5 @@ void drawPowerUpMessage() {
   glColor3f(1, 0, 0);
   const TextPlace& at = hudLayout().powerUpMessage;
   drawText(largeFont, at.x, at.y, " %s", hud.powerUpMessage.c_str());
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }

@@ -8,6 +8,6 @@
 #include "world/world.h"
 
 void drawMapObjects() {
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   for (ObjectDef& o : world.mapObjects) o.drawPlaced();
 }

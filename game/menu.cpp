@@ -60,7 +60,7 @@ void menuFrame() {
   // The title shows in the default colour, the menu picture fades in over the scene.
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   drawScreenPicture(res.menuPictures[0], 80, 20, 720, 120);
   glColor4f(1, 1, 1, play.menuFade);
   drawScreenPicture(res.menuPictures[play.menuImageIndex], 50, 130, 502, 582);

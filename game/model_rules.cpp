@@ -34,7 +34,7 @@ void applyGravity(Md2Model& m) {
     m.cellLevel -= 1;
     m.aiPaused = 1;
   }
-  if (!play.ufoBeam) {
+  if (!frameState.ufoBeam) {
     m.fallSpeed += 0.15f;
     y -= m.fallSpeed;
   }
@@ -69,13 +69,13 @@ void drawHealthBar(Md2Model& m) {
   glBegin(GL_QUADS);
   for (const Vector3& corner : m.healthBar) glVertex3fv(corner.XYZ);
   glEnd();
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }
 
 // A slowed creature turns bluer the slower it is; a hit flashes.
 void tint(const Md2Model& m) {
   if (m.wallClamp || !m.showHealthBar) {
-    glColor3fv(play.globalColour);
+    glColor3fv(playSettings.globalColour);
   } else if (m.slowCount != 0) {
     glColor3f(m.KosmaHizi, m.KosmaHizi, 1.0f);
   }

@@ -1,3 +1,5 @@
 #include "game/play_state.h"
 
+PlaySettings playSettings;
 PlayState play;
+FrameState frameState;

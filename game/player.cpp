@@ -65,7 +65,7 @@ void heldKeyStep() {
     } else if (play.headBob < 0.0f) {
       play.headBobRising = 1;
     }
-    const float bob = p.KosmaHizi * play.headBobFactor;
+    const float bob = p.KosmaHizi * playSettings.headBobFactor;
     play.headBob += play.headBobRising ? bob : -bob;
   }
   if (p.playerControl || play.attractWalk) {
@@ -79,7 +79,7 @@ void heldKeyStep() {
       p.position.z() += p.direction.z() * p.KosmaHizi;
     }
   }
-  if (play.ufoActive && !play.ufoBeam) ufo.position.z() -= play.ufoStep;
+  if (play.ufoActive && !frameState.ufoBeam) ufo.position.z() -= playSettings.ufoStep;
 }
 
 void updateJumpWindow() {
@@ -140,7 +140,7 @@ void loseLife() {
   play.landingAllowed = 0;
   player.deathTime = shell.frameTime;
   mapPlay.playerDead = 1;
-  const float r1 = play.frameRandom1, r2 = play.frameRandom2;
+  const float r1 = frameState.frameRandom1, r2 = frameState.frameRandom2;
   player.throwBody.vel = vec3((r2 - r1) * 2, 6.0f, (r1 - r2) * 2);
 }
 
@@ -199,7 +199,7 @@ void gunsFollowPlayer() {
 }
 
 void recoverFromShooting() {
-  if (play.machineFiring) return;
+  if (frameState.machineFiring) return;
   if (!gunModel.isAnimationFinished(2) && !machineGunModel.isAnimationFinished(2)) return;
   play.resetRatesOnRelease = 1;
   mymd2.animFps = 8.0f;

@@ -82,6 +82,6 @@ void drawMarkerLines(const Vector3& facing, const Vector3& toTarget) {
   glVertex3f(0, 0, 0);
   glVertex3f(toTarget.x(), toTarget.y(), toTarget.z());
   glEnd();
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   if (textured) glEnable(GL_TEXTURE_2D);
 }

@@ -88,7 +88,7 @@ void trimTowerShots() {
 void updateTowers() {
   setPointAttenuation(0.01f, 0.01f, 0.000001f);
   glBindTexture(GL_TEXTURE_2D, res.textureTable[shotTexture]);
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glEnable(GL_POINT_SPRITE_ARB);

@@ -52,7 +52,7 @@ void startUfo() {
 
 void updateUfoMode() {
   if (!play.ufoActive) return;
-  if (platform().keyHeld(vk::Space)) play.ufoBeam = 1;
+  if (platform().keyHeld(vk::Space)) frameState.ufoBeam = 1;
   if (msSince(player.ufoStart) > ufoTime) {
     play.ufoActive = 0;
     mymd2.playerControl = 1;
@@ -60,15 +60,15 @@ void updateUfoMode() {
 }
 
 void moveUfoOnKeys() {
-  if (!play.ufoActive || play.ufoBeam) return;
+  if (!play.ufoActive || frameState.ufoBeam) return;
   Platform& os = platform();
-  if (os.keyHeld(vk::Left)) ufo.position.x() -= play.ufoStep;
-  if (os.keyHeld(vk::Right)) ufo.position.x() += play.ufoStep;
-  if (os.keyHeld(vk::Down)) ufo.position.z() += play.ufoStep;
+  if (os.keyHeld(vk::Left)) ufo.position.x() -= playSettings.ufoStep;
+  if (os.keyHeld(vk::Right)) ufo.position.x() += playSettings.ufoStep;
+  if (os.keyHeld(vk::Down)) ufo.position.z() += playSettings.ufoStep;
 }
 
 void updateUfoBeam() {
-  if (!play.ufoBeam) return;
+  if (!frameState.ufoBeam) return;
   for (Md2Model& c : world.creatures) {
     if (c.removed || c.cellX != ufo.cellX || c.cellZ != ufo.cellZ) continue;
     if (absolute(c.position.x() - ufo.position.x()) >= ufoBeamReach) continue;
@@ -80,10 +80,10 @@ void updateUfoBeam() {
     c.forceAnimation(c.currentAnimation);
     if (ufo.position.y() - c.position.y() < 5) {
       removeFromPlay(c);
-      play.ufoBeam = 0;
+      frameState.ufoBeam = 0;
     }
   }
-  if (play.ufoBeam) drawUfoBeam();
+  if (frameState.ufoBeam) drawUfoBeam();
 }
 
 void drawUfo() {

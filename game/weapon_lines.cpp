@@ -9,7 +9,7 @@
 #include "game/play_state.h"
 
 void drawWeaponLines() {
-  if (play.menuActive || !play.showWeaponHud) return;
+  if (play.menuActive || !playSettings.showWeaponHud) return;
   const TextPlace name = hudLayout().weaponName, ammo = hudLayout().ammunition;
   glColor3f(1, 0, 0);
   switch (play.weapon) {
@@ -36,5 +36,5 @@ void drawWeaponLines() {
     default:
       break;
   }
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
 }

@@ -61,7 +61,7 @@ void fireLaserGun() {
 void fireMachineGun() {
   WeaponState& w = weapons;
   if (play.machineLaserAmmo <= 0) return;
-  play.machineFiring = 1;
+  frameState.machineFiring = 1;
   if (msSince(w.machineShotTime) <= machineSpacing) return;
   playSound(kSoundLaser);
   w.machineShotTime = shell.frameTime;
@@ -157,7 +157,7 @@ void expireLaserShots() {
 
 void fireHeldLaserGuns() {
   if (!platform().keyHeld(vk::Space)) {
-    play.machineFiring = 0;
+    frameState.machineFiring = 0;
     return;
   }
   // In UFO mode Space holds the beam instead.
@@ -179,7 +179,7 @@ void drawHeldGun() {
 }
 
 void flyLaserShots() {
-  glColor3fv(play.globalColour);
+  glColor3fv(playSettings.globalColour);
   flyShots(mapPlay.shots.laserShots, laserHit);
   flyShots(mapPlay.shots.machineShots, machineHit);
 }

@@ -72,7 +72,9 @@ class ArtDirection : public PlayTest {
     if (startLevelFile().empty()) GTEST_SKIP() << "this build made no data folder and maps";
     shutdown();
     os.boxes.clear();  // what the fixture's own small folder lacks
+    playSettings = PlaySettings{};
     play = PlayState{};
+    frameState = FrameState{};
     setDataFolder(dataPack());
     ASSERT_EQ(startup(window, input.keyState), 1);
     resizeViewport(1024, 768);

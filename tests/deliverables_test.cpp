@@ -32,7 +32,7 @@ TEST_F(Deliverables, EachProgramHasItsRootMenuHudAndHeadBob) {
     EXPECT_EQ(shell.dataRoot, p.deliverable.dataRoot);
     EXPECT_NE(resolveDataPath(shell.dataRoot + "Objects\\gate.txt"), "");
     EXPECT_EQ(play.menuActive, p.deliverable.menuActive);
-    EXPECT_EQ(play.showWeaponHud, p.deliverable.showWeaponHud);
+    EXPECT_EQ(playSettings.showWeaponHud, p.deliverable.showWeaponHud);
 
     enterPlay();
     placePlayer(10, 0, 4);

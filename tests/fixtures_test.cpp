@@ -271,13 +271,13 @@ TEST_F(FixtureTest, LaserHitShowsItsLineInTheEditorOverlay) {
   world.lasers.push_back({vec3(0, 25, 100), vec3(400, 25, 100)});
   placePlayer(2, 0, 2);  // on the beam
   frame();
-  EXPECT_EQ(fixtures.laserHit, 1);
+  EXPECT_EQ(frameState.laserHit, 1);
   placePlayer(2, 0, 4);
   frame();
-  EXPECT_EQ(fixtures.laserHit, 0);
+  EXPECT_EQ(frameState.laserHit, 0);
   world.lasers.push_back({vec3(0, 25, 180), vec3(400, 25, 180)});
   frame();
-  EXPECT_EQ(fixtures.laserHit, 1) << "any beam";
+  EXPECT_EQ(frameState.laserHit, 1) << "any beam";
 }
 
 TEST_F(FixtureTest, WarpGateMarkersSpinUntilRevealed) {

@@ -134,7 +134,7 @@ TEST_F(FrameTest, FrameRandomsAreFreshUnitValues) {
   float low = 1, high = 0;
   for (int i = 0; i < 50; ++i) {
     frame();
-    for (float r : {play.frameRandom1, play.frameRandom2}) {
+    for (float r : {frameState.frameRandom1, frameState.frameRandom2}) {
       const float steps = r * 32767.0f;
       EXPECT_NEAR(steps, std::round(steps), 1e-2) << r;
       seen.insert(r);

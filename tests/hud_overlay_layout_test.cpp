@@ -12,7 +12,6 @@
 #include "editor_fixture.h"
 #include "game/actors.h"
 #include "game/editor_overlay.h"
-#include "game/fixtures.h"
 #include "game/hud.h"
 #include "game/hud_layout.h"
 #include "game/play_commands.h"
@@ -74,7 +73,7 @@ class HudOverlayLayoutTest : public EditorTest {
     EditorTest::SetUp();
     play.editorActive = 1;
     play.hudVisible = 1;
-    play.showWeaponHud = 1;
+    playSettings.showWeaponHud = 1;
   }
 
   void clearToBlack() {
@@ -177,7 +176,7 @@ TEST_F(HudOverlayLayoutTest, NoTextOfOneInsideTheRowsOfTheOtherInEveryMode) {
     }
     frame();
     showEverything();
-    fixtures.laserHit = 1;
+    frameState.laserHit = 1;
     const std::string mode = "F" + std::to_string(functionKey) + ": ";
     const Lit hud = hudAlone();
     const Lit overlay = overlayAlone();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/actors.h"
-#include "game/fixtures.h"
 #include "game/hud.h"
 #include "game/pickups.h"
 #include "game/play_state.h"
@@ -106,7 +105,7 @@ TEST_F(HudTest, LaserHitLineOnlyWithTheEditorOverlay) {
   const Area line = textLine(500, 510, 400, 26);
   world.lasers.push_back({vec3(0, 25, 220), vec3(800, 25, 220)});
   frame();
-  ASSERT_EQ(fixtures.laserHit, 1);
+  ASSERT_EQ(frameState.laserHit, 1);
   EXPECT_EQ(count(line, 255, 0, 0), 0);
   play.editorActive = 1;
   frame();

@@ -32,7 +32,9 @@ std::string write(const TempDataFolder& data, const std::string& name,
 
 void resetGlobals() {
   std::memset(world.grid, 0, sizeof world.grid);
+  playSettings = PlaySettings{};
   play = PlayState{};
+  frameState = FrameState{};
   shell.frameTime = 0;
   frustum = Frustum{};
   wallBounds = WallBounds{};
@@ -318,7 +320,9 @@ TEST(Md2Rules, DamageLowersHealthAndLeavesTheCountToTheRemoval) {
     EXPECT_EQ(m.Hak, c.after);
     EXPECT_EQ(world.remainingCreatures, 10) << c.hak << " - " << c.n;
   }
+  playSettings = PlaySettings{};
   play = PlayState{};
+  frameState = FrameState{};
 }
 
 TEST(Md2Rules, RemoveFromPlayParksTheModel) {
@@ -338,7 +342,9 @@ TEST(Md2Rules, RemoveFromPlayParksTheModel) {
   EXPECT_EQ(world.remainingCreatures, 2);
   removeFromPlay(m);
   EXPECT_EQ(world.remainingCreatures, 2) << "a creature leaves play once";
+  playSettings = PlaySettings{};
   play = PlayState{};
+  frameState = FrameState{};
 }
 
 TEST(Md2Walls, ClampsAwayFromBlockedNeighbours) {
@@ -602,7 +608,7 @@ TEST_F(Md2Draw, RestingHeightDependsOnWhatTheModelBelongsTo) {
   for (const auto& c : cases) {
     resetGlobals();
     world.grid[3][4][0].solid = 1;
-    play.ufoBeam = c.ufoBeam;
+    frameState.ufoBeam = c.ufoBeam;
     Md2Model m = loadModel(data, fixture, ranges, 1);
     m.linkedObject = c.linkedObject;
     m.levelPinned = c.levelPinned;

@@ -74,7 +74,9 @@ class PickupTest : public PlayTest {
 
   // The counters every case starts from.
   void startFresh() {
+    playSettings = PlaySettings{};
     play = PlayState{};
+    frameState = FrameState{};
     player = PlayerState{};
     mapPlay.playerDead = 0;
     quake = QuakeState{};

@@ -341,10 +341,10 @@ TEST_F(PlayerTest, ShootRecoveryWaitsForTheEndOfTheShootAnimation) {
   recoverFromShooting();
   EXPECT_EQ(play.walkAllowed, 0);
   gunModel.animationFinished = 1;
-  play.machineFiring = 1;
+  frameState.machineFiring = 1;
   recoverFromShooting();
   EXPECT_EQ(play.walkAllowed, 0);
-  play.machineFiring = 0;
+  frameState.machineFiring = 0;
   recoverFromShooting();
   EXPECT_EQ(play.walkAllowed, 1);
   EXPECT_EQ(play.idleOnRelease, 1);

@@ -84,13 +84,13 @@ TEST_F(WeaponTest, MachineLaserGunFiresEvery200MsUntilItsAmmunitionIsGone) {
     if (weapons.machineShotTime != before) shots.push_back(weapons.machineShotTime);
     ASSERT_LE(mapPlay.shots.machineShots.size(), 8u);
   }
-  EXPECT_EQ(play.machineFiring, 1);
+  EXPECT_EQ(frameState.machineFiring, 1);
   release(vk::Space);
   ASSERT_EQ(shots.size(), 6u);
   for (size_t k = 1; k < shots.size(); ++k) EXPECT_EQ(shots[k] - shots[k - 1], 250u) << k;
   EXPECT_EQ(play.machineLaserAmmo, 0);
   frame();
-  EXPECT_EQ(play.machineFiring, 0);
+  EXPECT_EQ(frameState.machineFiring, 0);
 }
 
 TEST_F(WeaponTest, LaserGunsFireOnlyUnderControl) {
@@ -342,7 +342,7 @@ TEST_F(WeaponLinesTest, ShowInPlayOnlyAndNeverWithoutTheWeaponHud) {
   frame();
   EXPECT_EQ(redPixels(), 0) << "never over the menu";
   play.menuActive = 0;
-  play.showWeaponHud = 0;
+  playSettings.showWeaponHud = 0;
   frame();
   EXPECT_EQ(redPixels(), 0) << "never in the build without them";
 }

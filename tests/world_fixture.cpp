@@ -7,7 +7,6 @@
 #include "game/actors.h"
 #include "game/buzzy.h"
 #include "game/creatures.h"
-#include "game/fixtures.h"
 #include "game/hud.h"
 #include "game/map_play.h"
 #include "game/pickups.h"
@@ -17,20 +16,24 @@
 #include "world/world.h"
 
 void resetWorld() {
-  // The grid alone is 25 MB: the fresh copy lives on the heap, never on the stack.
-  static const std::unique_ptr<const World> fresh = std::make_unique<World>();
-  world = *fresh;
-  editorSettings = EditorSettings{};
   res = Resources{};
   res.gateQuadOffset = vec3(30, 12, 0);  // as startup sets it
+  editorSettings = EditorSettings{};
+  playSettings = PlaySettings{};
+
   play = PlayState{};
   weapons = WeaponState{};
   buzzy = BuzzyState{};
-  mapPlay = MapPlay{};
-  mymd2 = Md2Model{};
-  setMapPlayer(&mymd2);
-  input.enteredCode.clear();
   quake = QuakeState{};
   hud = HudState{};
-  fixtures = FixtureState{};
+  mymd2 = Md2Model{};
+  setMapPlayer(&mymd2);
+
+  // The grid alone is 25 MB: the fresh copy lives on the heap, never on the stack.
+  static const std::unique_ptr<const World> fresh = std::make_unique<World>();
+  world = *fresh;
+  input.enteredCode.clear();
+  mapPlay = MapPlay{};
+
+  frameState = FrameState{};
 }

@@ -1,4 +1,5 @@
-// Puts the world and the state a map load touches back to their start values between tests.
+// Starts every test on a fresh run: the run's settings, the session's records, one map's (the
+// records a map load starts afresh) and one frame's.
 #pragma once
 
 void resetWorld();

@@ -104,7 +104,7 @@ bool writeFingerprint(const std::string& path) {
   h = fnv(h, &mymd2.aci, sizeof mymd2.aci);
   h = fnv(h, &mymd2.Hak, sizeof mymd2.Hak);
   h = fnv(h, &play.lives, sizeof play.lives);
-  h = fnv(h, &play.frameRandom1, sizeof play.frameRandom1);
+  h = fnv(h, &frameState.frameRandom1, sizeof frameState.frameRandom1);
   for (const Md2Model& c : world.creatures) h = fnv(h, c.position.XYZ, sizeof c.position.XYZ);
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (!f) return false;
