@@ -18,14 +18,14 @@ namespace {
 
 constexpr int kBandTop = 330, kBandBottom = 430;  // the notice's rows, from the window's top
 
-struct Lit {
+struct BandLit {
   int notice = 0;  // pixels of the band with the notice's red or yellow in them
   int other = 0;   // pixels of the band neither black nor the notice's
   int x0 = 1024, x1 = -1;
 };
 
-Lit bandOf(const std::vector<unsigned char>& f) {
-  Lit l;
+BandLit bandOf(const std::vector<unsigned char>& f) {
+  BandLit l;
   for (int y = kBandTop; y < kBandBottom; ++y) {
     for (int x = 0; x < 1024; ++x) {
       const unsigned char* p = frameAt(f, x, y);
@@ -99,7 +99,7 @@ TEST_F(GameOver, TheLossSaysWhyOnceOnStderr) {
 TEST_F(GameOver, TheNoticeShowsOverTheLastFrame) {
   loseLastLife();
   const std::vector<unsigned char> last = readFrame();
-  const Lit band = bandOf(last);
+  const BandLit band = bandOf(last);
   EXPECT_GT(band.notice, 500) << "GAME OVER and its reason";
   EXPECT_EQ(band.other, 0) << "the band is black under the text";
   EXPECT_NEAR((band.x0 + band.x1) / 2, 512, 12) << "centred: " << band.x0 << ".." << band.x1;

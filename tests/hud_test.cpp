@@ -50,7 +50,7 @@ struct Row {
   Area area;
   int r, g, b;
 };
-const Row rows[] = {
+const Row hudRows[] = {
     {"LIFE", textLine(10, 10, 200, 26), 128, 0, 0},
     {"HEALTH", textLine(10, 40, 200, 26), 128, 0, 0},
     {"GOLD", textLine(10, 70, 200, 26), 179, 179, 0},
@@ -60,18 +60,18 @@ const Row rows[] = {
 
 TEST_F(HudTest, RowsAtTheirPlacesInTheirColours) {
   frame();
-  for (const Row& row : rows) EXPECT_GT(count(row.area, row.r, row.g, row.b), 60) << row.name;
-  EXPECT_EQ(count(rows[0].area, 179, 179, 0), 0) << "no gold in the life row";
-  EXPECT_EQ(count(rows[2].area, 128, 0, 0), 0) << "no red in the gold row";
-  EXPECT_EQ(count({10, 0, 690, 768}, 0, 0, 128), 0) << "the blue rows stay on the right";
+  for (const Row& row : hudRows) EXPECT_GT(count(row.area, row.r, row.g, row.b), 60) << row.name;
+  EXPECT_EQ(count(hudRows[0].area, 179, 179, 0), 0) << "no gold in the life row";
+  EXPECT_EQ(count(hudRows[2].area, 128, 0, 0), 0) << "no red in the gold row";
+  EXPECT_EQ(count({10, 0, 690, 768}, 0, 0, 128), 0) << "the blue hudRows stay on the right";
   play.hudVisible = 0;
   frame();
-  for (const Row& row : rows) EXPECT_EQ(count(row.area, row.r, row.g, row.b), 0) << row.name;
+  for (const Row& row : hudRows) EXPECT_EQ(count(row.area, row.r, row.g, row.b), 0) << row.name;
 }
 
 TEST_F(HudTest, RowsFollowTheCounters) {
   frame();
-  const Area life = rows[0].area;
+  const Area life = hudRows[0].area;
   const int fiveLives = count(life, 128, 0, 0);
   play.lives = 555;
   frame();
@@ -82,7 +82,7 @@ TEST_F(HudTest, NoHudInTheMenu) {
   play.menuActive = 1;
   play.hudVisible = 0;
   frames(3);
-  for (const Row& row : rows) EXPECT_EQ(count(row.area, row.r, row.g, row.b), 0) << row.name;
+  for (const Row& row : hudRows) EXPECT_EQ(count(row.area, row.r, row.g, row.b), 0) << row.name;
 }
 
 TEST_F(HudTest, PowerUpMessageInTheLargeFontClearsAfterFourSeconds) {

@@ -21,6 +21,7 @@
 #include "data_pack.h"
 #include "game/actors.h"
 #include "gl_test.h"
+#include "map_bytes.h"
 #include "platform/data_folder.h"
 #include "temp_dir.h"
 #include "tools/content/door_code.h"
@@ -34,7 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string root = "C:\\zarvoni\\";
 
 int listSlotOf(const std::string& folder, const std::string& entry) {
   std::ifstream list(fs::path(folder) / "textures.txt");
@@ -109,7 +109,7 @@ class GeneratedMaps : public GlTest {
     opened = true;
     resetWorld();
     setDataFolder(folder);
-    shell.dataRoot = root;
+    shell.dataRoot = mapRoot;
     window.keyState = input.keyState;
     ASSERT_EQ(startup(window, input.keyState), 1);
     started = true;
@@ -295,7 +295,7 @@ TEST_F(GeneratedMaps, StartLevelHasTheCodedDoorTheGateAndTheBoss) {
 // model table, and each one must be found once the player's model is in the folder.
 TEST_F(GeneratedMaps, StoredPathsNameTheProgramsFiles) {
   loadStartLevel();
-  const bool modelsPresent = !resolveDataPath(root + "MD2s\\spiff\\tris.md2").empty();
+  const bool modelsPresent = !resolveDataPath(mapRoot + "MD2s\\spiff\\tris.md2").empty();
   for (const Md2Model& m : world.creatures) {
     ASSERT_GE(m.kind, 0);
     ASSERT_LE(m.kind, 12);
@@ -306,14 +306,14 @@ TEST_F(GeneratedMaps, StoredPathsNameTheProgramsFiles) {
     }
   }
   for (const Md2Model& d : world.doors) {
-    EXPECT_EQ(std::string(d.modelPath), root + "MD2s\\denemekapi.md2");
+    EXPECT_EQ(std::string(d.modelPath), mapRoot + "MD2s\\denemekapi.md2");
     EXPECT_EQ(d.texture, res.panelTextures[4]);
     if (modelsPresent) {
       EXPECT_NE(resolveDataPath(d.modelPath), "");
     }
   }
   for (const Md2Model& b : world.boxBlasts) {
-    EXPECT_EQ(std::string(b.modelPath), root + "MD2s\\BoxExplode2.md2");
+    EXPECT_EQ(std::string(b.modelPath), mapRoot + "MD2s\\BoxExplode2.md2");
     if (modelsPresent) {
       EXPECT_NE(resolveDataPath(b.modelPath), "");
     }

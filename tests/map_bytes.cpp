@@ -98,3 +98,10 @@ std::string everySectionMap(const std::string& root) {
   m.i32(3).i32(1234).i32(42).i32(7);  // door codes
   return m.bytes;
 }
+
+std::string withWord(std::string bytes, size_t offset, int32_t value) {
+  MapBytes w;
+  w.i32(value);
+  bytes.replace(offset, 4, w.bytes);
+  return bytes;
+}

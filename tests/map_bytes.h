@@ -2,6 +2,7 @@
 // writer against the format rather than against themselves.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,9 +26,15 @@ constexpr int32_t frameTextureName = 503;   // "DATA\deneme.dds"
 constexpr int32_t panelTextureName = 504;   // "DATA\panel.dds"
 constexpr int32_t doorTextureName = 505;    // "DATA\denemekapi.dds"
 
+// The data root the fixtures' paths are written under.
+inline const std::string mapRoot = "C:\\zarvoni\\";
+
 // A map with every section filled, its paths under `root` (a data root such as "C:\zarvoni\").
 // Its contents are listed in map_bytes.cpp; the tests name the values they check.
 std::string everySectionMap(const std::string& root);
 
 // The map of an empty world: 76 bytes.
 std::string emptyMap();
+
+// The map bytes with the 32-bit word at `offset` replaced by `value`.
+std::string withWord(std::string bytes, size_t offset, int32_t value);

@@ -431,7 +431,7 @@ class PathPromptDrawing : public GlTest {
     GlTest::TearDown();
   }
   // The red channel of the window, top row first.
-  static std::vector<unsigned char> red() {
+  static std::vector<unsigned char> redChannel() {
     std::vector<unsigned char> rows(1024 * 768), top(1024 * 768);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -443,7 +443,7 @@ class PathPromptDrawing : public GlTest {
   }
   // Lit pixels in rows [top, bottom) counted from the top.
   static int litPixels(int top, int bottom) {
-    const std::vector<unsigned char> r = red();
+    const std::vector<unsigned char> r = redChannel();
     return static_cast<int>(std::count_if(r.begin() + top * 1024, r.begin() + bottom * 1024,
                                           [](unsigned char v) { return v > 128; }));
   }
@@ -490,7 +490,7 @@ TEST_F(PathPromptDrawing, ALongPathShowsItsEnd) {
   // A line wider than the screen would lose its cursor mark off the right edge.
   pathPrompt = PathPrompt{true, true, std::string(150, 'W')};  // the widest letter
   drawOnBlack();
-  const std::vector<unsigned char> r = red();
+  const std::vector<unsigned char> r = redChannel();
   int rightmost = -1;
   for (size_t i = 0; i < r.size(); ++i) {
     if (r[i] > 128) rightmost = std::max(rightmost, static_cast<int>(i % 1024));

@@ -9,7 +9,6 @@
 
 namespace {
 
-const std::string root = "C:\\zarvoni\\";
 
 bool parse(const std::string& bytes, MapFile& map, std::string& error) {
   return parseMap(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), map, error);
@@ -78,7 +77,7 @@ TEST(MapFile, BoxRecordIsTheInMemoryLayout) {
 }
 
 TEST(MapFile, HandBuiltFileReadsIntoRecordsAndWritesBackByteForByte) {
-  const std::string bytes = everySectionMap(root);
+  const std::string bytes = everySectionMap(mapRoot);
   MapFile map;
   std::string error;
   ASSERT_TRUE(parse(bytes, map, error)) << error;
@@ -96,7 +95,7 @@ TEST(MapFile, HandBuiltFileReadsIntoRecordsAndWritesBackByteForByte) {
   ASSERT_EQ(map.powerUps.size(), 2u);
   EXPECT_EQ(map.powerUps[1].powerUpKind, 40);
   EXPECT_EQ(map.powerUps[1].ownerBox, 1);
-  EXPECT_EQ(pathText(map.boxBlasts[0].modelPath), root + "MD2s\\BoxExplode2.md2");
+  EXPECT_EQ(pathText(map.boxBlasts[0].modelPath), mapRoot + "MD2s\\BoxExplode2.md2");
   EXPECT_EQ(map.creatures[1].kind, 11);
   EXPECT_EQ(map.creatures[0].position.x(), 300.0f);
   EXPECT_EQ(map.spikes[1].cellX, 6);
@@ -110,7 +109,7 @@ TEST(MapFile, HandBuiltFileReadsIntoRecordsAndWritesBackByteForByte) {
   ASSERT_EQ(map.mapObjects.size(), 3u);
   EXPECT_EQ(map.mapObjects[0].objectBlok, 1);
   EXPECT_EQ(map.mapObjects[1].angle, 90.0f);
-  EXPECT_EQ(pathText(map.mapObjects[2].filePath), root + "objects\\demircit3.txt");
+  EXPECT_EQ(pathText(map.mapObjects[2].filePath), mapRoot + "objects\\demircit3.txt");
   EXPECT_EQ(map.puzzles[0].Yon, 1);
   EXPECT_EQ(map.lasers[0].Point2.x(), 40.0f);
   ASSERT_EQ(map.doors.size(), 3u);
@@ -140,25 +139,25 @@ TEST(MapFile, PathFieldsKeepTheirBytesAfterTheTerminator) {
 }
 
 TEST(MapFile, BoxReservedTailIsReadAsZeroAndWrittenAsZero) {
-  std::string bytes = everySectionMap(root);
+  std::string bytes = everySectionMap(mapRoot);
   const size_t tail = 12 + 4 + 228;  // first box's last 16 bytes
   bytes.replace(tail, 16, std::string(16, '\x7f'));
   MapFile map;
   std::string error;
   ASSERT_TRUE(parse(bytes, map, error)) << error;
   for (uint8_t b : map.boxes[0].reserved2) EXPECT_EQ(b, 0);
-  EXPECT_EQ(serialize(map), everySectionMap(root));
+  EXPECT_EQ(serialize(map), everySectionMap(mapRoot));
 }
 
 TEST(MapFile, TrailingBytesAreIgnored) {
   MapFile map;
   std::string error;
-  EXPECT_TRUE(parse(everySectionMap(root) + "extra", map, error)) << error;
-  EXPECT_EQ(serialize(map), everySectionMap(root));
+  EXPECT_TRUE(parse(everySectionMap(mapRoot) + "extra", map, error)) << error;
+  EXPECT_EQ(serialize(map), everySectionMap(mapRoot));
 }
 
 TEST(MapFile, EveryShorterPrefixIsRefused) {
-  const std::string bytes = everySectionMap(root);
+  const std::string bytes = everySectionMap(mapRoot);
   for (size_t n = 0; n < bytes.size(); ++n) {
     MapFile map;
     std::string error;
@@ -178,13 +177,6 @@ const CountAt emptyCounts[] = {
     {"mapObjects", 56}, {"puzzles", 60},   {"lasers", 64},    {"doors", 68},
     {"doorCodes", 72},
 };
-
-std::string withWord(std::string bytes, size_t offset, int32_t value) {
-  MapBytes w;
-  w.i32(value);
-  bytes.replace(offset, 4, w.bytes);
-  return bytes;
-}
 
 TEST(MapFile, NegativeCountsAreRefused) {
   for (const CountAt& c : emptyCounts) {
@@ -244,7 +236,7 @@ TEST(MapFile, BoxIndicesOutsideTheBoxTableAreRefused) {
   for (const auto& c : cases) {
     MapFile map;
     std::string error;
-    ASSERT_TRUE(parse(everySectionMap(root), map, error));
+    ASSERT_TRUE(parse(everySectionMap(mapRoot), map, error));
     c.change(map);
     MapFile back;
     EXPECT_FALSE(parse(serialize(map), back, error));
@@ -255,7 +247,7 @@ TEST(MapFile, BoxIndicesOutsideTheBoxTableAreRefused) {
 TEST(MapFile, DescribeListsCountsAndRecordsWithStoredPaths) {
   MapFile map;
   std::string error;
-  ASSERT_TRUE(parse(everySectionMap(root), map, error));
+  ASSERT_TRUE(parse(everySectionMap(mapRoot), map, error));
   const std::string counts = describeMap(map, false);
   EXPECT_EQ(counts,
             "playerStart: (100 25 200)\n"

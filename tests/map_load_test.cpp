@@ -27,7 +27,6 @@
 
 namespace {
 
-const std::string root = "C:\\zarvoni\\";
 constexpr GLuint spikeTextureName = 601, goldTextureName = 602, bombTextureName = 612;
 
 const char* const definition =
@@ -72,7 +71,7 @@ class MapLoad : public ::testing::Test {
   void SetUp() override {
     setPlatform(&os);
     resetWorld();
-    shell.dataRoot = root;
+    shell.dataRoot = mapRoot;
     setDataFolder(dir.path() + "/data");
     const std::string md2 = md2File();
     for (const char* model : {"BoxExplode2.md2", "goblin/goblin.md2", "deneme.md2",
@@ -101,7 +100,7 @@ class MapLoad : public ::testing::Test {
   std::string mapFile(const std::string& bytes, const std::string& name = "level.las") {
     return dir.write("maps/" + name, bytes);
   }
-  bool loadEverySection() { return loadMap(mapFile(everySectionMap(root))); }
+  bool loadEverySection() { return loadMap(mapFile(everySectionMap(mapRoot))); }
 
   ScriptedPlatform os;
   TempDir dir;
@@ -283,7 +282,7 @@ TEST_F(MapLoad, SavesBackByteForByte) {
   ASSERT_TRUE(loadEverySection());
   const std::string saved = dir.path() + "/maps/again.las";
   ASSERT_TRUE(saveMap(saved));
-  EXPECT_EQ(readFile(saved), everySectionMap(root));
+  EXPECT_EQ(readFile(saved), everySectionMap(mapRoot));
   EXPECT_FALSE(std::filesystem::exists(saved + ".tmp"));
 }
 
@@ -297,7 +296,7 @@ TEST_F(MapLoad, GateMarksOnlyForTheGatePathUnderThisDataRoot) {
     res.panelTextures[1] = gateTextureName;
     ASSERT_TRUE(loadMap(mapFile(everySectionMap(c.mapRoot))));
     EXPECT_EQ(!marked(&Cell::hasGate).empty(), c.gate) << c.mapRoot;
-    EXPECT_EQ(world.mapObjects[0].triangleCount, 1) << c.mapRoot;  // found through either root
+    EXPECT_EQ(world.mapObjects[0].triangleCount, 1) << c.mapRoot;  // found through either mapRoot
     EXPECT_EQ(world.gateQuads.size(), 1u) << c.mapRoot;              // frames go by texture
   }
 }
@@ -311,7 +310,7 @@ TEST_F(MapLoad, NoObjectIsAGateOrPanelWhenThoseImagesFailedToLoad) {
   for (int i = 0; i < 6; ++i) m.i32(0);
   m.i32(0).i32(-1).i32(1);
   m.vec(0, 0, 0).i32(1).i32(0).i32(1).i32(1).i32(0).i32(0).i32(0)
-      .path(root + "objects\\panel.txt").i32(0).f32(0).f32(1);
+      .path(mapRoot + "objects\\panel.txt").i32(0).f32(0).f32(1);
   m.i32(0).i32(0).i32(0).i32(0);
   ASSERT_TRUE(loadMap(mapFile(m.bytes)));
   EXPECT_TRUE(world.gateQuads.empty());
@@ -374,20 +373,13 @@ struct Snapshot {
   }
 };
 
-std::string withWord(std::string bytes, size_t offset, int32_t value) {
-  MapBytes w;
-  w.i32(value);
-  bytes.replace(offset, 4, w.bytes);
-  return bytes;
-}
-
 TEST_F(MapLoad, RefusedFilesLeaveThePopulatedWorldUnchangedWithOneMessage) {
   std::string boxes513 = emptyMap();
   MapBytes many;
   many.i32(513);
   for (int i = 0; i < 513; ++i) many.box(i, 0, 0, 0, 1, 1, 1);
   boxes513.replace(12, 4, many.bytes);
-  const std::string full = everySectionMap(root);
+  const std::string full = everySectionMap(mapRoot);
   const struct {
     const char* name;
     std::string path;  // relative to the test folder; written unless it is a folder
@@ -443,7 +435,7 @@ TEST_F(MapLoad, HostilePositionsAreRefusedBeforeAnythingIsCleared) {
       {"lasers kayd\xFD 0: Point2", [](MapFile& m) { return &m.lasers[0].Point2.y(); }},
       {"doors kayd\xFD 0: position", [](MapFile& m) { return &m.doors[0].position.z(); }},
   };
-  const std::string full = everySectionMap(root);
+  const std::string full = everySectionMap(mapRoot);
   MapFile clean;
   std::string error;
   ASSERT_TRUE(parseMap(reinterpret_cast<const unsigned char*>(full.data()), full.size(), clean,

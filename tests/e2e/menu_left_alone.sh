@@ -6,7 +6,10 @@ bindir=$1
 if [[ -z "${DISPLAY:-}" ]]; then exec bash "$(dirname "$0")/lib/with-xvfb" bash "$0" "$@"; fi
 source "$(dirname "$0")/lib/common.bash"
 
-RUN_LIMIT=150 start "$bindir/blastwick" --windowed
+# Ten frames a second: the scenario is about the clock, not the frame count (the scripted
+# FirstMinutes test plays the minute frame by frame), and 40 s of drawing at 60 would take
+# half a minute of the test machine's processor.
+RUN_LIMIT=150 start "$bindir/blastwick" --windowed --fps 10
 win=$(wait_titled "$TITLE") || fail "no game window"
 wait_ready || fail "no first frame; stderr: $(cat "$OUT/stderr")"
 xdotool mousemove --sync --window "$win" 700 120
