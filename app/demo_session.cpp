@@ -76,7 +76,7 @@ void printTimings(const DemoPlayer& player) {
   std::fflush(stdout);
 }
 
-int play(const Options& options, Platform& os, const char* program,
+int playDemo(const Options& options, Platform& os, const char* program,
          std::chrono::steady_clock::time_point started, bool& ran) {
   const std::string& path = options.demo.demoToPlay();
   Demo demo;
@@ -138,7 +138,7 @@ int runSession(const Options& options, Platform& os, const char* program,
   if (!options.demo.record.empty()) {
     result = record(options, os, program, ran);
   } else if (!options.demo.demoToPlay().empty()) {
-    result = play(options, os, program, started, ran);
+    result = playDemo(options, os, program, started, ran);
   } else {
     ran = true;
     result = runEntry(options);

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float landingHeight = 20.01f;
 constexpr float groundHeight = 0.0001f;
-constexpr float bounceFactor = -0.85f;
 
 // The y damping is never applied: only gravity changes the vertical speed.
 void integrate(BallisticBody& body) {

@@ -18,6 +18,7 @@
 #include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/texture_slots.h"
 #include "world/world.h"
 
 BombState bombState;
@@ -28,7 +29,6 @@ constexpr float facingThreshold = 0.7071067f;
 constexpr uint32_t burnTime = 5000;    // ms a blast's cells burn
 constexpr uint32_t growthTime = 3999;  // the fire rises until then, and sinks afterwards
 constexpr uint32_t fireStepMs = 5;     // the fire's height changes at most this often
-constexpr int fireTexture = 6;         // "DATA\fire.dds"
 
 // The attract player's bombs are part of the menu's show and come out of no stock: the game
 // starts with the bombs the player had, however long the menu ran.

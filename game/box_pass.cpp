@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/actors.h"
+#include "game/ballistic_steps.h"
 #include "game/bombs.h"
 #include "game/boxes.h"
 #include "game/buzzy.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr float grownBy = 2.0f;        // bodies collide with the box grown this much in x and z
-constexpr float bounceFactor = -0.85f;
 constexpr float nearSide = 0.001f;
 constexpr float bottomReach = 30.0f;   // a body this close above the bottom bounces down
 constexpr float throwTopReach = 30.0f;

@@ -16,6 +16,7 @@
 #include "game/map_play.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/texture_slots.h"
 #include "world/world.h"
 
 BuzzyState buzzy;
@@ -28,7 +29,6 @@ constexpr float particleGravity = 12.0f;
 constexpr float particleTopReach = 3.0f;  // a particle this close under a box top lands on it
 constexpr float slowReach = 20.0f;
 constexpr float slowFactor = 0.9f;
-constexpr int fireTexture = 6;  // "DATA\fire.dds"
 
 // Boxes turn particles back (the box pass does it); anything else solid stops them for good.
 bool stopsParticles(const int32_t cell[3]) {

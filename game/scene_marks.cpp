@@ -7,13 +7,13 @@
 #include "game/actors.h"
 #include "game/play_state.h"
 #include "game/scene.h"
+#include "game/texture_slots.h"
 #include "world/world.h"
 
 Vector3 shadowPos = vec3(0, 0, 0);
 
 namespace {
 
-constexpr int shadowTexture = 8;  // "DATA\shadow.dds"
 
 // Below 0.5 the shadow would pass twice its own size, and at 0 its scale would be infinite: the
 // player can only come that close to the shadow's height while the game throws it about.

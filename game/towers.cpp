@@ -13,11 +13,11 @@
 #include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/texture_slots.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int shotTexture = 8;  // "DATA\shadow.dds"
 
 int towerCount() { return static_cast<int>(std::min(world.towers.size(), world.towerParams.size())); }
 
@@ -87,7 +87,7 @@ void trimTowerShots() {
 
 void updateTowers() {
   setPointAttenuation(0.01f, 0.01f, 0.000001f);
-  glBindTexture(GL_TEXTURE_2D, res.textureTable[shotTexture]);
+  glBindTexture(GL_TEXTURE_2D, res.textureTable[shadowTexture]);
   glColor3fv(playSettings.globalColour);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);

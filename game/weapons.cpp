@@ -14,6 +14,7 @@
 #include "game/model_rules.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/texture_slots.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "world/world.h"
@@ -29,7 +30,6 @@ constexpr size_t laserShotLimit = 3;
 constexpr size_t machineShotLimit = 8;
 constexpr float shotSpeed = 2.5f;
 constexpr float hitReach = 15.0f;
-constexpr int shotTexture = 19;  // "DATA\silahdeneme.dds"
 
 // What a shot of each gun does to the creature it hits.
 struct GunHit {
@@ -120,7 +120,7 @@ void hitCreature(LaserShot& s, const GunHit& hit) {
 
 void flyShots(std::vector<LaserShot>& shots, const GunHit& hit) {
   if (shots.empty()) return;
-  glBindTexture(GL_TEXTURE_2D, res.textureTable[shotTexture]);
+  glBindTexture(GL_TEXTURE_2D, res.textureTable[laserShotTexture]);
   glEnable(GL_BLEND);
   glBegin(GL_QUADS);
   for (LaserShot& s : shots) {

@@ -78,9 +78,9 @@ TEST_F(DemoSession, AScriptedGamePlaysBackToTheSameEndAndAFrameLaterDoesNot) {
 // A demo recorded by an earlier build, kept with the state it ended in: a change meant to leave
 // play alone (moving code, sharing a maker) plays it to the same state. It names the data
 // folder it was recorded with, which differs between compilers, hence --force. When the rules
-// change on purpose, record both again from the source folder:
-//   build/tests/blastwick_scripted_game build/data --frames 620 \
-//     --record tests/fixtures/scripted_game.dem --dump-state tests/fixtures/scripted_game.state
+// change on purpose, record both again from the source folder (F being tests/fixtures):
+//   build/tests/blastwick_scripted_game build/data --frames 620 --record F/scripted_game.dem
+//     --dump-state F/scripted_game.state
 TEST_F(DemoSession, AKeptDemoOfAnEarlierBuildEndsInItsKeptState) {
   const std::string data = generated();
   if (data.empty()) GTEST_SKIP() << "this build made no data folder";
