@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "../numbers.h"
 #include "palette.h"
 #include "relief.h"
 
 namespace {
 
 constexpr int N = kMaterialSize;
-constexpr float kPi = 3.14159265f;
 
 float frac(float v) { return v - std::floor(v); }
 

@@ -9,11 +9,11 @@
 
 #include "../objdef_writer.h"
 #include "../canvas.h"
+#include "../numbers.h"
 #include "art.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 struct UvRect {
   float s0, t0, s1, t1;

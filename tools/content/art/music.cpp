@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kRate = 22050;
 
 struct Note {
   float beat, length, pitch;  // pitch as a MIDI note

@@ -9,6 +9,7 @@
 
 #include "../jpeg_writer.h"
 #include "../layout.h"
+#include "../numbers.h"
 #include "../tga_writer.h"
 #include "art.h"
 #include "materials.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // The picture loader turns pure black transparent; opaque art keeps at least `floor` of light.
 void liftBlack(Image& img, float floor = 0.04f) {

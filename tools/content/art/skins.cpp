@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int N = 256;
+constexpr int kSkinSize = 256;
 constexpr float kPi = 3.14159265f;
 
 enum class Hide { Scales, Fur, Plates, Slime, Cloth, Chitin, Leather };
@@ -77,14 +77,14 @@ void hidePattern(Hide hide, float u, float v, uint32_t seed, float& shade, float
 bool inRect(const SkinRect& r, float u, float v) { return u >= r.s0 && u < r.s1 && v >= r.t0 && v < r.t1; }
 
 Point rectPoint(const SkinRect& r, float fu, float fv) {
-  return {(r.s0 + (r.s1 - r.s0) * fu) * N, (r.t0 + (r.t1 - r.t0) * fv) * N};
+  return {(r.s0 + (r.s1 - r.s0) * fu) * kSkinSize, (r.t0 + (r.t1 - r.t0) * fv) * kSkinSize};
 }
 
 void paintFace(Image& img, const Creature& c) {
   const SkinRect& f = skin::kHeadFront;
   auto eye = [&](float fu, float fv, float r) {
     Point p = rectPoint(f, fu, fv);
-    float pr = r * N * 0.25f;
+    float pr = r * kSkinSize * 0.25f;
     fillCircle(img, p.x, p.y, pr * 1.25f, rgb(20, 15, 15));
     fillCircle(img, p.x, p.y, pr, c.eye);
     fillCircle(img, p.x + pr * 0.2f, p.y + pr * 0.1f, pr * 0.45f, rgb(10, 10, 10));
@@ -122,8 +122,8 @@ void paintFace(Image& img, const Creature& c) {
 }
 
 Image creatureSkin(const Creature& c) {
-  Image img(N, N);
-  Relief rel(N, N);
+  Image img(kSkinSize, kSkinSize);
+  Relief rel(kSkinSize, kSkinSize);
   img.shade([&](float u, float v) {
     float shade = 1, h = 0;
     hidePattern(c.hide, u, v, c.seed, shade, h);
@@ -184,8 +184,8 @@ Image playerSkin() {
 }
 
 Image gunSkin() {
-  Image img(N, N);
-  Relief rel(N, N);
+  Image img(kSkinSize, kSkinSize);
+  Relief rel(kSkinSize, kSkinSize);
   img.shade([&](float u, float v) {
     float brush = tileNoise(u, v, 128, 41);
     Color c = scaled(rgb(130, 135, 145), 0.8f + 0.3f * brush);
@@ -205,8 +205,8 @@ Image gunSkin() {
 // The bomb model's skin: the upper three quarters are the iron shell, the bottom strip the
 // fuse cap and cord.
 Image bombSkin() {
-  Image img(N, N);
-  Relief rel(N, N);
+  Image img(kSkinSize, kSkinSize);
+  Relief rel(kSkinSize, kSkinSize);
   img.shade([&](float u, float v) {
     if (v > 0.75f) {
       float rope = 0.5f + 0.5f * std::sin((u * 20 + v * 10) * 2 * kPi);

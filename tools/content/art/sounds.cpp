@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kRate = 22050;
 
 struct Formants {
   float f1, f2, f3;
@@ -62,7 +61,7 @@ std::vector<float> jump() {
   return out;
 }
 
-std::vector<float> coin() {
+std::vector<float> coinChime() {
   int n = static_cast<int>(0.45f * kRate);
   std::vector<float> out(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -279,7 +278,7 @@ void writeSound(Output& out, const std::string& path, std::vector<float> s, bool
 
 void makeSounds(Output& out) {
   writeSound(out, "SOUNDS\\MHICCUP.WAV", jump(), false);
-  writeSound(out, "SOUNDS\\coin.WAV", coin(), false);
+  writeSound(out, "SOUNDS\\coin.WAV", coinChime(), false);
   writeSound(out, "SOUNDS\\scream.WAV", scream(), false);
   writeSound(out, "SOUNDS\\YIPPEE.WAV", yippee(), false);
   writeSound(out, "SOUNDS\\PAINYELL.WAV", painYell(), false);

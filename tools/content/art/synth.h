@@ -9,6 +9,7 @@
 #include "../canvas.h"
 
 constexpr float kTau = 6.2831853f;
+constexpr int kRate = 22050;  // samples a second of every sound and of the music
 
 float midiHz(float note);
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "../dds_writer.h"
+#include "../numbers.h"
 #include "art.h"
 #include "materials.h"
 #include "palette.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // Letters with a dark rim, so they read on any background.
 void outlinedText(Image& img, const Lettering& font, const std::string& text, float cx, float cy,

@@ -1,12 +1,12 @@
 // The biped rig and its shared poses.
 #include "biped.h"
+#include "../numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 BoxSkin torsoSkin() {
   return {skin::kTorsoFront, skin::kTorsoBack, skin::kHide, skin::kHide, skin::kHide, skin::kHide};

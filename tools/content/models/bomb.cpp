@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kFrames = 7;
+constexpr int kBombFrames = 7;
 // The bomb skin: the iron shell above, the brass cap and the cord in the bottom strip.
 constexpr SkinRect kShell{0, 0, 1, 0.75f};
 constexpr SkinRect kCap{0.02f, 0.77f, 0.48f, 0.98f};
@@ -34,14 +34,14 @@ void makeBombModel(Output& out) {
   int cord2 = rig.add(cord, {0.6f, 3, 0}, tube({0, 0, 0}, {1.8f, 2.2f, 0.4f}, 0.75f, 0.7f, 5, kCord));
   int cord3 = rig.add(cord2, {1.8f, 2.2f, 0.4f}, tube({0, 0, 0}, {2.4f, 0.8f, 0.6f}, 0.7f, 0.65f, 5, kCord));
   int flame = rig.add(cord3, {2.4f, 0.8f, 0.6f}, spark());
-  const float flicker[kFrames] = {1.0f, 0.65f, 1.25f, 0.8f, 1.15f, 0.55f, 0.95f};
-  Timeline tl(kFrames, rig.rest());
-  tl.set(0, kFrames - 1, "tick", true, [&](float t) {
+  const float flicker[kBombFrames] = {1.0f, 0.65f, 1.25f, 0.8f, 1.15f, 0.55f, 0.95f};
+  Timeline tl(kBombFrames, rig.rest());
+  tl.set(0, kBombFrames - 1, "tick", true, [&](float t) {
     Pose p = rig.rest();
     float swell = 0.5f + 0.5f * wave(t - 0.25f);
     p.joints[static_cast<size_t>(ball)].size = {1 + 0.07f * swell, 1 + 0.05f * swell, 1 + 0.07f * swell};
     p.joints[static_cast<size_t>(cord)].swing = 6 * wave(t);
-    int i = static_cast<int>(t * kFrames + 0.5f) % kFrames;
+    int i = static_cast<int>(t * kBombFrames + 0.5f) % kBombFrames;
     float k = flicker[i];
     p.joints[static_cast<size_t>(flame)].size = {k, k, k};
     p.joints[static_cast<size_t>(flame)].twist = 50.0f * i;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kFrames = 81;
+constexpr int kBossFrames = 81;
 constexpr float kDrawScale = 1.2f;
 constexpr int kRight = 1, kLeft = 0;
 
@@ -127,7 +127,7 @@ Pose death(const Knight& k, float t) {
 }
 
 Timeline knightTimeline(const Knight& k) {
-  Timeline tl(kFrames, walk(k, 0));
+  Timeline tl(kBossFrames, walk(k, 0));
   tl.set(0, 17, "walk", true, [&](float t) { return walk(k, t); });
   // Frame 17 is the walk's last; the cut runs from just after the guard back to it.
   tl.set(18, 34, "attack", false, [&](float t) { return attack(k, 1.0f / 17 + t * 16 / 17); });

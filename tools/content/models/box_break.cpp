@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kFrames = 11;
+constexpr int kBoxBreakFrames = 11;
 
 std::vector<Piece> boxPieces() {
   std::vector<Piece> pieces = splitBox({-20, 0, -20}, {20, 40, 20}, allFaces({0, 0, 1, 1}), 3, 3, 3);
@@ -28,7 +28,7 @@ void makeBoxBreakModel(Output& out) {
   std::vector<Piece> pieces = boxPieces();
   Rig rig = debrisRig(pieces, 0);
   Burst burst{55, 0.45f, 0.35f, {-20, 0, -20}, {20, 40, 20}};
-  Timeline tl(kFrames, debrisPose(rig, pieces, burst, 0));
-  tl.set(0, kFrames - 1, "break", false, [&](float t) { return debrisPose(rig, pieces, burst, t); });
+  Timeline tl(kBoxBreakFrames, debrisPose(rig, pieces, burst, 0));
+  tl.set(0, kBoxBreakFrames - 1, "break", false, [&](float t) { return debrisPose(rig, pieces, burst, t); });
   writeModel(out, "MD2s\\BoxExplode2.md2", bake(rig, tl));
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr float kFloor = -25;
-constexpr int kFrames = 184;
+constexpr float kCreatureFloor = -25;
+constexpr int kCreatureFrames = 184;
 
 enum class Motion { Stand, Walk, Hit, Death };
 using PoseFn = std::function<Pose(Motion, float)>;
@@ -20,7 +20,7 @@ using PoseFn = std::function<Pose(Motion, float)>;
 Joint& at(Pose& p, int part) { return p.joints[static_cast<size_t>(part)]; }
 
 ModelFile creatureFile(const Rig& rig, const PoseFn& pose) {
-  Timeline tl(kFrames, pose(Motion::Stand, 0));
+  Timeline tl(kCreatureFrames, pose(Motion::Stand, 0));
   tl.set(0, 39, "stand", true, [&](float t) { return pose(Motion::Stand, t); });
   tl.set(40, 45, "walk", true, [&](float t) { return pose(Motion::Walk, t); });
   tl.set(70, 80, "pain", false, [&](float t) { return pose(Motion::Hit, t); });
@@ -53,10 +53,10 @@ Mesh headBall(Vec3 centre, Vec3 radii, float faceFrom) {
 // The pear: a squat body, a rounder head with the face, a stalk and leaf, stubby feet and arms.
 // It waddles with a hop, squashes when hit and melts into a puddle when it dies.
 void madpear(Output& out) {
-  Rig r(kFloor);
+  Rig r(kCreatureFloor);
   Mesh body = lathe({0, 0, 0}, {{0, 0}, {8.5f, 1.2f}, {11.5f, 4.5f}, {12, 8.5f}, {10.5f, 12.5f}, {8, 15.5f}}, 10, skin::kHide);
   projectFront(body, skin::kTorsoFront, {0, 7.5f, 0}, 10, 9, 5);
-  int trunk = r.add(-1, {0, kFloor, 0}, body);
+  int trunk = r.add(-1, {0, kCreatureFloor, 0}, body);
   Mesh headMesh = lathe({0, 0, 0}, {{8, -0.5f}, {8.6f, 3}, {8, 7}, {6, 10.5f}, {3, 12.5f}, {0, 13.2f}}, 10, skin::kHide);
   projectFront(headMesh, skin::kHeadFront, {0, 5.5f, 0}, 7.5f, 6.5f, 3.5f);
   int head = r.add(trunk, {0, 15.5f, 0}, headMesh);
@@ -190,12 +190,12 @@ void voodoo(Output& out) {
 // A beetle: a domed shell, a head with many eyes and mandibles, six jointed legs. It walks in
 // alternating tripods and dies flipped on its back with its legs curled.
 void beetle(Output& out) {
-  Rig r(kFloor);
+  Rig r(kCreatureFloor);
   Mesh shell = ellipsoid({0, 0, 0}, {6.5f, 11, 8.5f}, 6, 10, skin::kTorsoBack);
   shell = transformed(shell, aboutZ(90));
   Mesh belly = box({-9, -3.5f, -6}, {9, -1, 6}, allFaces(skin::kHide));
   shell.append(belly);
-  int body = r.add(-1, {0, kFloor + 11, 0}, shell);
+  int body = r.add(-1, {0, kCreatureFloor + 11, 0}, shell);
   int head = r.add(body, {10, -1, 0}, headBall({3, 0, 0}, {4.5f, 4.2f, 5.5f}, 3.5f));
   int jaw[2], leg[6], shin[6], feeler[2];
   for (int s = 0; s < 2; ++s) {
@@ -369,12 +369,12 @@ void dancer(Output& out) {
 // A walking fire hydrant: a banded barrel on stubby legs, its side outlets for arms, the face
 // under the dome and a big nozzle for a mouth.
 void hydrant(Output& out) {
-  Rig r(kFloor);
+  Rig r(kCreatureFloor);
   Mesh barrel = lathe({0, 0, 0}, {{0, 0}, {7.5f, 0}, {7.5f, 2}, {5.6f, 2.5f}, {5.6f, 6.5f}, {5.6f, 10.5f}, {5.6f, 15.5f},
                                   {6.8f, 16}, {6.8f, 17.5f}, {5.6f, 18}, {4.5f, 20.5f}, {2.5f, 22}, {0, 22.5f}},
                       10, skin::kHide);
   projectFront(barrel, skin::kHeadFront, {0, 11.5f, 0}, 5.5f, 5, 4.2f);
-  int body = r.add(-1, {0, kFloor + 5, 0}, barrel);
+  int body = r.add(-1, {0, kCreatureFloor + 5, 0}, barrel);
   r.add(body, {0, 22, 0}, tube({0, 0, 0}, {0, 2.5f, 0}, 1.6f, 1.6f, 6, skin::kExtra));
   int mouth = r.add(body, {5, 7.5f, 0}, tube({0, 0, 0}, {3, 0, 0}, 2.6f, 2.4f, 8, skin::kExtra));
   int outlet[2], leg[2];
@@ -419,8 +419,8 @@ void hydrant(Output& out) {
 // A tentacle rising from a sucker pad, one great eye at its tip; it slides along in S-waves and
 // dies coiling down onto the floor.
 void tentacle(Output& out) {
-  Rig r(kFloor);
-  int base = r.add(-1, {0, kFloor, 0}, lathe({0, 0, 0}, {{0, 0}, {9, 0}, {9, 1.2f}, {6.5f, 3}, {5, 3.5f}}, 10, skin::kHide));
+  Rig r(kCreatureFloor);
+  int base = r.add(-1, {0, kCreatureFloor, 0}, lathe({0, 0, 0}, {{0, 0}, {9, 0}, {9, 1.2f}, {6.5f, 3}, {5, 3.5f}}, 10, skin::kHide));
   constexpr int kSegments = 5;
   int seg[kSegments];
   int parent = base;
@@ -517,10 +517,10 @@ void robot(Output& out) {
 // A rhino on four legs with a great horn; trots in diagonal pairs, rears when hit and keels over
 // onto its side.
 void rhino(Output& out) {
-  Rig r(kFloor);
+  Rig r(kCreatureFloor);
   Mesh hide = ellipsoid({0, 0, 0}, {11.5f, 7, 7.5f}, 6, 10, skin::kHide);
   projectFront(hide, skin::kTorsoFront, {0, -1, 0}, 7, 6, 9);
-  int body = r.add(-1, {-1.8f, kFloor + 16, 0}, hide);
+  int body = r.add(-1, {-1.8f, kCreatureFloor + 16, 0}, hide);
   Mesh face = headBall({3.5f, -1, 0}, {5.5f, 4.2f, 4.2f}, 6);
   face.append(tube({7.5f, 0.5f, 0}, {11.5f, 6.5f, 0}, 1.8f, 0, 6, skin::kExtra));
   face.append(tube({4.5f, 2.5f, 0}, {5.5f, 5.5f, 0}, 1.2f, 0, 5, skin::kExtra));

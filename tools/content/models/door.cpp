@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kFrames = 17;
-constexpr float kFloor = -25, kTop = 15, kPost = 17, kLeafTop = 12.5f;
+constexpr int kDoorFrames = 17;
+constexpr float kDoorFloor = -25, kTop = 15, kPost = 17, kLeafTop = 12.5f;
 // The iron band of the door skin, rivets and all, for the frame.
 constexpr SkinRect kIron{0, 0.11f, 1, 0.2f};
 
@@ -19,21 +19,21 @@ Mesh leaf(float width, SkinRect front, SkinRect back) {
   BoxSkin s = allFaces(sub(kIron, 0, 0, 0.1f, 1));
   s.front = front;
   s.back = back;
-  return box({-1.5f, 0, -width}, {1.5f, kLeafTop - kFloor, 0}, s);
+  return box({-1.5f, 0, -width}, {1.5f, kLeafTop - kDoorFloor, 0}, s);
 }
 
 }  // namespace
 
 void makeDoorModel(Output& out) {
-  Rig rig(kFloor);
-  Mesh frame = box({-2.5f, kFloor, kPost}, {2.5f, kTop, 20}, allFaces(kIron));
-  frame.append(box({-2.5f, kFloor, -20}, {2.5f, kTop, -kPost}, allFaces(kIron)));
+  Rig rig(kDoorFloor);
+  Mesh frame = box({-2.5f, kDoorFloor, kPost}, {2.5f, kTop, 20}, allFaces(kIron));
+  frame.append(box({-2.5f, kDoorFloor, -20}, {2.5f, kTop, -kPost}, allFaces(kIron)));
   frame.append(box({-2.5f, kLeafTop, -kPost}, {2.5f, kTop, kPost}, allFaces(kIron)));
   int root = rig.add(-1, {0, 0, 0}, frame);
   // Seen from +x the texture runs across both leaves, so the keypad lands on the -z leaf.
-  int near = rig.add(root, {0, kFloor, kPost}, leaf(kPost, {0, 0, 0.5f, 1}, {0.5f, 0, 0, 1}));
+  int near = rig.add(root, {0, kDoorFloor, kPost}, leaf(kPost, {0, 0, 0.5f, 1}, {0.5f, 0, 0, 1}));
   Mesh far = leaf(kPost, {1, 0, 0.5f, 1}, {0.5f, 0, 1, 1});  // turned round below
-  int farLeaf = rig.add(root, {0, kFloor, -kPost}, transformed(far, aboutY(180)));
+  int farLeaf = rig.add(root, {0, kDoorFloor, -kPost}, transformed(far, aboutY(180)));
 
   auto pose = [&](float swing, float jolt) {
     Pose p = rig.rest();
@@ -43,7 +43,7 @@ void makeDoorModel(Output& out) {
     p.joints[static_cast<size_t>(farLeaf)].twist = -90 * swing - jolt;
     return p;
   };
-  Timeline tl(kFrames, pose(0, 0));
+  Timeline tl(kDoorFrames, pose(0, 0));
   tl.set(0, 16, "open", false, [&](float t) {
     int f = static_cast<int>(t * 16 + 0.5f);
     float jolt = f == 1 || f == 3 ? 2.5f : f == 2 ? -2.5f : 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kFrames = 13;
+constexpr int kGateFrames = 13;
 constexpr SkinRect kBase{0, 0.6f, 1, 0.8f};
 
 std::vector<Piece> gatePieces() {
@@ -42,7 +42,7 @@ void makeGateModel(Output& out) {
   std::vector<Piece> pieces = gatePieces();
   Rig rig = debrisRig(pieces, 0);
   Burst burst{130, 0.35f, 0.15f, {0, 0, -20}, {120, 100, 20}, 90};
-  Timeline tl(kFrames, debrisPose(rig, pieces, burst, 0));
-  tl.set(0, kFrames - 1, "burst", false, [&](float t) { return debrisPose(rig, pieces, burst, t); });
+  Timeline tl(kGateFrames, debrisPose(rig, pieces, burst, 0));
+  tl.set(0, kGateFrames - 1, "burst", false, [&](float t) { return debrisPose(rig, pieces, burst, t); });
   writeModel(out, "MD2s\\Kapipatla.md2", bake(rig, tl));
 }

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kTile = 160, kColumns = 12, kLabel = 14;
-const char* kRoot = "C:\\zarvoni\\";
+constexpr int kSheetTile = 160, kSheetColumns = 12, kSheetLabel = 14;
+const char* kSheetRoot = "C:\\zarvoni\\";
 
 struct SheetModel {
   std::string label, path, skin;
@@ -64,7 +64,7 @@ struct Loaded {
 
 void loadModel(Loaded& l, const std::string& path, GLuint skin, const std::vector<AnimRange>& ranges) {
   l.model.setAnimationRanges(ranges.data(), static_cast<int>(ranges.size()));
-  l.ok = l.model.load(kRoot + path, "", static_cast<int>(skin), static_cast<int>(ranges.size())) &&
+  l.ok = l.model.load(kSheetRoot + path, "", static_cast<int>(skin), static_cast<int>(ranges.size())) &&
          l.model.frameVertices && !l.model.frameVertices->empty();
 }
 
@@ -125,12 +125,12 @@ Image modelSheet(const Lettering& font) {
     auto it = skins.find(name);
     if (it != skins.end()) return it->second;
     GLuint t = 0;
-    loadDDSTexture(&t, kRoot + name);
+    loadDDSTexture(&t, kSheetRoot + name);
     return skins[name] = t;
   };
 
-  const int cellH = kTile + kLabel;
-  Image sheet(kColumns * kTile, static_cast<int>(list.size()) * cellH, rgb(32, 34, 40));
+  const int cellH = kSheetTile + kSheetLabel;
+  Image sheet(kSheetColumns * kSheetTile, static_cast<int>(list.size()) * cellH, rgb(32, 34, 40));
   std::vector<std::pair<Point, std::string>> labels;
   glEnable(GL_SCISSOR_TEST);
   for (size_t row = 0; row < list.size(); ++row) {
@@ -150,8 +150,8 @@ Image modelSheet(const Lettering& font) {
       AnimRange kept = body.model.playRanges[k];
       for (int pick = 0; pick < 3; ++pick, ++column) {
         int frame = pick == 0 ? kept.first : pick == 1 ? (kept.first + kept.last) / 2 : kept.last;
-        glViewport(0, 0, kTile, kTile);
-        glScissor(0, 0, kTile, kTile);
+        glViewport(0, 0, kSheetTile, kSheetTile);
+        glScissor(0, 0, kSheetTile, kSheetTile);
         glClearColor(0.12f, 0.13f, 0.16f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
@@ -168,17 +168,17 @@ Image modelSheet(const Lettering& font) {
         drawFrame(body.model, frame);
         if (carried.ok) drawFrame(carried.model, frame);
         glDisable(GL_DEPTH_TEST);
-        std::vector<unsigned char> rgba(static_cast<size_t>(kTile) * kTile * 4);
+        std::vector<unsigned char> rgba(static_cast<size_t>(kSheetTile) * kSheetTile * 4);
         glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, kTile, kTile, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        int x = column * kTile, y = static_cast<int>(row) * cellH;
-        for (int yy = 0; yy < kTile; ++yy)
-          for (int xx = 0; xx < kTile; ++xx) {
-            const unsigned char* p = &rgba[(static_cast<size_t>(kTile - 1 - yy) * kTile + xx) * 4];
+        glReadPixels(0, 0, kSheetTile, kSheetTile, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        int x = column * kSheetTile, y = static_cast<int>(row) * cellH;
+        for (int yy = 0; yy < kSheetTile; ++yy)
+          for (int xx = 0; xx < kSheetTile; ++xx) {
+            const unsigned char* p = &rgba[(static_cast<size_t>(kSheetTile - 1 - yy) * kSheetTile + xx) * 4];
             sheet.at(x + xx, y + yy) = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
           }
         const AnimRange& file = s.ranges[k];
-        labels.push_back({{x + 3.0f, y + kTile + 11.0f},
+        labels.push_back({{x + 3.0f, y + kSheetTile + 11.0f},
                           std::to_string(file.first) + "-" + std::to_string(file.last) + " +" + std::to_string(frame - kept.first)});
       }
     }

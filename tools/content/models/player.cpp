@@ -12,7 +12,7 @@ constexpr SkinRect kSteelLong{0.02f, 0.0f, 0.7f, 0.5f};
 constexpr SkinRect kGrip{0.8f, 0.1f, 0.98f, 0.9f};
 constexpr SkinRect kBand{0.1f, 0.0f, 0.6f, 0.03f};
 
-constexpr int kFrames = 72;
+constexpr int kPlayerFrames = 72;
 constexpr int kRight = 1;
 
 struct Player {
@@ -67,7 +67,7 @@ Timeline playerTimeline(const Player& p) {
   const Biped& b = p.body;
   Pose rest = standPose(b, p.gait);
   holdGun(p, rest, 0);
-  Timeline tl(kFrames, rest);
+  Timeline tl(kPlayerFrames, rest);
   tl.set(0, 39, "stand", true, [&](float t) {
     Pose pose = idlePose(b, p.gait, t);
     holdGun(p, pose, 4 * wave(t * 2));

@@ -1,12 +1,12 @@
 // Rig posing and baking into MD2 frames.
 #include "rig.h"
+#include "../numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 Xform jointXform(Vec3 joint, const Joint& j) {
   return moved(joint + j.move) * aboutY(j.twist) * aboutX(j.spread) * aboutZ(j.swing) * scaledBy(j.size);

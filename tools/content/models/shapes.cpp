@@ -1,11 +1,11 @@
 // Part builders for the animated models.
 #include "shapes.h"
+#include "../numbers.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 Vec2 at(SkinRect r, float fs, float ft) { return {r.s0 + (r.s1 - r.s0) * fs, r.t0 + (r.t1 - r.t0) * ft}; }
 
