@@ -144,9 +144,10 @@ int main(int argc, char** argv) {
   options.fps = 0;
   setDataFolder(argv[1]);
   applyDeliverable(kBlastwick);
-  // A small window draws fast; the cursor is in logical points, so the clicks land the same.
-  shell.defaultWidth = 320;
-  shell.defaultHeight = 240;
+  // A small window draws fast (these runs are about play, not the picture); the cursor is in
+  // logical points, so the clicks land the same and the game ends in the same state.
+  shell.defaultWidth = 64;
+  shell.defaultHeight = 48;
   ScriptedGame os(options.demo.demoToPlay().empty(), late);
   setPlatform(&os);
   int result = runSession(options, os, kBlastwick.program, started);
