@@ -60,15 +60,22 @@ void DemoWriter::flushOnSignals() {
     }
   };
   action.sa_flags = SA_SIGINFO | SA_RESTART;
+  // Neither signal interrupts the handler on its own thread: it would wait on itself below.
   sigemptyset(&action.sa_mask);
+  for (int s : caught) sigaddset(&action.sa_mask, s);
   for (int i = 0; i < 2; ++i) sigaction(caught[i], &action, &before[i]);
   signalsTaken_ = true;
 }
 
-// Only write(2) and atomics: nothing here may allocate or take a lock.
+// Only write(2) and atomics: nothing here may allocate or take a lock. When the buffer is being
+// written out on another thread (the main loop, or the handler of a second signal: a kill often
+// reaches a recording twice, from the sender and from a supervising parent), this waits for it,
+// since what follows may end the program before that write is done.
 void DemoWriter::onSignal(int) {
   DemoWriter* w = active.load();
-  if (!w || w->busy_.exchange(true)) return;
+  if (!w) return;
+  while (w->busy_.exchange(true)) {
+  }
   const int savedErrno = errno;
   const size_t from = w->written_.load();
   const size_t to = w->committed_.load();
@@ -122,7 +129,7 @@ void DemoWriter::commit(const std::vector<unsigned char>& bytes) {
   committed_.store(at + bytes.size());
 }
 
-// A handler running on another thread meanwhile finds the buffer busy and leaves it to us.
+// The signals are held back on this thread, so a handler that waits for this runs on another.
 void DemoWriter::writeBuffered() {
   const sigset_t old = holdSignals();
   while (busy_.exchange(true)) {

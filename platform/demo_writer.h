@@ -48,5 +48,5 @@ class DemoWriter {
   unsigned char buffer_[bufferBytes];
   std::atomic<size_t> written_{0};
   std::atomic<size_t> committed_{0};
-  std::atomic<bool> busy_{false};  // one of the two is writing the buffer out
+  std::atomic<bool> busy_{false};  // the buffer is being written out; the others wait
 };

@@ -4,10 +4,17 @@
 // the demo's path.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "app/demo_session.h"
 #include "platform/demo_file.h"
@@ -306,6 +313,90 @@ TEST(DemoWriter, AKilledRecordingEndsOnItsLastWholeFrame) {
     EXPECT_EQ(demo.frames.size(), 3u);
     EXPECT_EQ(demo.cut, "cut short after frame 3");
   }
+}
+
+std::atomic<int> handedOn{0};
+
+void countHandOns(int) { handedOn.fetch_add(1); }
+
+size_t pipeHolds(int fd) {
+  int bytes = 0;
+  ioctl(fd, FIONREAD, &bytes);
+  return static_cast<size_t>(bytes);
+}
+
+// Until `done` holds or `limit` passes; whether it holds.
+bool within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+// A kill often reaches a recording twice at once, from the sender and from a supervising parent,
+// and on two threads. The second handler hands its signal on, which may end the program, only
+// once the first has written every frame out: here the first is held up by a full pipe.
+TEST(DemoWriter, ASecondSignalWaitsForTheFirstToWriteTheFramesOut) {
+  TempDir dir;
+  const std::string path = dir.path() + "/slow.dem";
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const int in = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(in, 0);
+  const int capacity = fcntl(in, F_SETPIPE_SZ, 4096);
+  ASSERT_GT(capacity, 0);
+  struct sigaction count {}, term, interrupt;
+  count.sa_handler = countHandOns;
+  sigemptyset(&count.sa_mask);
+  sigaction(SIGTERM, &count, &term);
+  sigaction(SIGINT, &count, &interrupt);
+
+  std::vector<unsigned char> expected;
+  appendDemoHeader(sampleHeader(), expected);
+  DemoWriter writer;
+  std::string error;
+  ASSERT_TRUE(writer.open(path, sampleHeader(), error)) << error;
+  writer.flushOnSignals();
+  for (uint32_t f = 0; expected.size() < 4 * static_cast<size_t>(capacity); ++f) {
+    writer.add(clock(f));
+    writer.endFrame();
+    const std::vector<unsigned char> b = block(DemoBlock::Frame, {clock(f)});
+    expected.insert(expected.end(), b.begin(), b.end());
+  }
+  ASSERT_LT(expected.size(), DemoWriter::bufferBytes);  // all of it still in the buffer
+
+  int stop[2];
+  ASSERT_EQ(pipe(stop), 0);
+  auto waitForStop = [&] {
+    char c;
+    while (read(stop[0], &c, 1) < 0 && errno == EINTR) {
+    }
+  };
+  std::thread first(waitForStop), second(waitForStop);
+  pthread_kill(first.native_handle(), SIGTERM);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return pipeHolds(in) == size_t(capacity); }));
+  pthread_kill(second.native_handle(), SIGINT);
+  // Time for a second handler that does not wait to hand on, which it does at once. Neither may
+  // before the pipe is read: the first is still writing into it.
+  within(std::chrono::milliseconds(250), [] { return handedOn > 0; });
+  EXPECT_EQ(handedOn, 0);
+  std::vector<unsigned char> got(expected.size());
+  size_t drained = 0;
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
+    const ssize_t n = read(in, got.data() + drained, got.size() - drained);
+    if (n > 0) drained += static_cast<size_t>(n);
+    return drained == got.size() && handedOn == 2;
+  }));
+  ASSERT_EQ(write(stop[1], "go", 2), 2);
+  first.join();
+  second.join();
+  EXPECT_EQ(got, expected);
+
+  writer.close();
+  sigaction(SIGTERM, &term, nullptr);
+  sigaction(SIGINT, &interrupt, nullptr);
+  for (int fd : {in, stop[0], stop[1]}) close(fd);
 }
 
 // The program runs with SDL's own handlers, which turn the two signals into a quit request and
