@@ -47,25 +47,12 @@ bool quadOutside(const float clip[16], float x0, float z0, float x1, float z1) {
   return outsideView(clip, corners, 4);
 }
 
-}  // namespace
-
-Rect floorExtent() {
-  const Tiling t = tiling();
-  if (t.columns == 0) return {0, 0, 0, 0};
-  return {0.0f, t.m * static_cast<float>(t.firstRow), t.m * static_cast<float>(t.columns),
-          t.m * static_cast<float>(t.endRow)};
-}
-
-void drawFloor() {
-  // The sky box leaves out what lies under the floor on the strength of an opaque floor that
-  // writes its depth.
+// The cursor square and the tiles in view, drawn opaque with depth writes: the sky box leaves
+// out what lies under the floor on the strength of that.
+void drawFloorQuads() {
   glDisable(GL_BLEND);
   glDisable(GL_ALPHA_TEST);
   glDepthMask(GL_TRUE);
-  // The editor's keys move YerTextureID without bound; past the table the floor is untextured.
-  const int id = world.YerTextureID;
-  glBindTexture(GL_TEXTURE_2D, id >= 0 && id < 256 ? res.textureTable[id] : 0);
-
   // Kept between frames so that the floor allocates nothing once it has grown.
   static std::vector<Vertex> batch;
   batch.clear();
@@ -94,4 +81,28 @@ void drawFloor() {
   glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &batch[0].s);
   glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &batch[0].x);
   glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch.size()));
+}
+
+}  // namespace
+
+Rect floorExtent() {
+  const Tiling t = tiling();
+  if (t.columns == 0) return {0, 0, 0, 0};
+  return {0.0f, t.m * static_cast<float>(t.firstRow), t.m * static_cast<float>(t.columns),
+          t.m * static_cast<float>(t.endRow)};
+}
+
+void drawFloor() {
+  // The editor's keys move YerTextureID without bound; past the table the floor is untextured.
+  const int id = world.YerTextureID;
+  glBindTexture(GL_TEXTURE_2D, id >= 0 && id < 256 ? res.textureTable[id] : 0);
+  drawFloorQuads();
+}
+
+void drawFloorDepth() {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_TEXTURE_2D);
+  drawFloorQuads();
+  glEnable(GL_TEXTURE_2D);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

@@ -18,7 +18,9 @@ void placeCamera();
 // The draw colour back to the global colour, and the view from the camera.
 void lookThroughCamera();
 
-// The six sky faces around the player, each texture clamped at its edges.
+// The six sky faces around the player, each texture clamped at its edges. For a frame that
+// draws the floor after it: the floor's depth is laid down first where the sky could show, so
+// that the sky's pixels under the floor are never shaded.
 void drawSkyBox();
 // An area of the floor plane, x0..x1 by z0..z1.
 struct Rect {
@@ -29,6 +31,8 @@ Rect floorExtent();
 // The editor cursor square, then the floor tiles over the map and five tile rows beyond either
 // side in z. Drawn opaque with depth writes.
 void drawFloor();
+// The same quads' depth alone, the colours left as they are; leaves texturing on.
+void drawFloorDepth();
 
 // Swings the third-person offset 6 units a frame towards the side cameraSide names, up to the
 // swing limit, and stops it where the eye would enter a solid cell.

@@ -1,6 +1,7 @@
 // The sky box: six faces 600 units from the player, each with its own clamped texture. Of each
 // face only the pixels that can show in the frame (not under the floor, not out of view) are
-// shaded.
+// shaded: only the window rectangle round what can show is rasterised, and inside it the
+// floor's depth, laid down first, drops the pixels the floor will cover.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -53,10 +54,8 @@ Polygon cut(const Polygon& in, const HalfSpace& h) {
   return out;
 }
 
-// Grows `box` (x, y, width, height; width 0 while empty) by the window rectangle of a part.
-void addPart(const Polygon& part, const float clip[16], int box[4]) {
-  int b[4];
-  if (part.n == 0 || !windowBox(clip, part.v, part.n, b)) return;
+// Grows `box` (x, y, width, height; width 0 while empty) by the rectangle `b`.
+void addBox(const int b[4], int box[4]) {
   if (box[2] == 0) {
     std::copy(b, b + 4, box);
     return;
@@ -66,6 +65,12 @@ void addPart(const Polygon& part, const float clip[16], int box[4]) {
   box[1] = std::min(box[1], b[1]);
   box[2] = x1 - box[0];
   box[3] = y1 - box[1];
+}
+
+// Grows `box` by the window rectangle of a part.
+void addPart(const Polygon& part, const float clip[16], int box[4]) {
+  int b[4];
+  if (part.n > 0 && windowBox(clip, part.v, part.n, b)) addBox(b, box);
 }
 
 // The window rectangle round every pixel of a face that can show in this frame; false when
@@ -107,18 +112,31 @@ void drawSkyBox() {
   const Vector3& p = mymd2.position;
   float clip[16];
   clipMatrix(clip);
+  int boxes[6][4];
+  bool shows[6];
+  int all[4] = {0, 0, 0, 0};
+  for (int f = 0; f < 6; ++f) {
+    Polygon face;
+    for (const Corner& c : faces[f]) face.v[face.n++] = p + vec3(c.x, c.y, c.z);
+    shows[f] = faceBox(face, clip, boxes[f]);
+    if (shows[f]) addBox(boxes[f], all);
+  }
+  // Only the window rectangle round what can show of a face is rasterised; inside it every
+  // pixel comes out as the whole face and the floor over it give it. Where the floor's depth
+  // lies nearer or level, the floor drawn later covers the sky; with that depth laid down first
+  // the test drops those pixels before they are shaded, and the floor passes over its own depth.
+  glEnable(GL_SCISSOR_TEST);
+  if (all[2] > 0) {
+    glScissor(all[0], all[1], all[2], all[3]);
+    drawFloorDepth();
+  }
   // The frame ends its 3D passes with texturing off.
   glEnable(GL_TEXTURE_2D);
   glPushMatrix();
   glTranslatef(p.x(), p.y(), p.z());
-  // Only the window rectangle round what can show of a face is shaded; inside it every pixel
-  // comes out as the whole face gives it.
-  glEnable(GL_SCISSOR_TEST);
   for (int f = 0; f < 6; ++f) {
-    Polygon face;
-    for (const Corner& c : faces[f]) face.v[face.n++] = p + vec3(c.x, c.y, c.z);
-    int box[4];
-    if (!faceBox(face, clip, box)) continue;
+    if (!shows[f]) continue;
+    const int* box = boxes[f];
     glScissor(box[0], box[1], box[2], box[3]);
     glBindTexture(GL_TEXTURE_2D, res.skyTextures[f]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -161,7 +161,7 @@ struct ViewCase {
 const ViewCase views[] = {
     {"third person mid-map", View::third, 1000, 25, 320, 1, 0, 140, 1, true},
     {"third person at the start, swung", View::third, 20, 25, 160, 0, 1, -220, 1, true},
-    {"third person beyond the map's end", View::third, 5300, 25, 320, 1, 0, 140, 1, false},
+    {"third person beyond the map's end", View::third, 5300, 25, 320, 1, 0, 140, 1, true},
     {"first person mid-map", View::first, 1000, 25, 320, 1, 0, 140, 1, true},
     {"first person facing the map's edge", View::first, 500, 25, 20, 0, -1, 140, 1, true},
     {"first person looking up", View::up, 1000, 25, 320, 1, 0, 140, 1, false},
