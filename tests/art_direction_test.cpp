@@ -116,6 +116,7 @@ TEST_F(ArtDirection, GroundsAreMidToDark) {
 // burns, with the pointer off the menu and over each item in turn: little of the title and of
 // the menu picture may read as white.
 TEST_F(ArtDirection, MenuStaysReadableOverTheAttractScene) {
+  drawWholeFrames();
   std::vector<ScreenPoint> pointers = itemPoints();
   ASSERT_EQ(pointers.size(), 5u);
   pointers.insert(pointers.begin(), ScreenPoint{960, 700});
@@ -146,6 +147,7 @@ TEST_F(ArtDirection, MenuStaysReadableOverTheAttractScene) {
 // against the same patch while the fuse burns: the fire must make the ground at least half
 // again as bright on the whole, and a quarter again in every cell.
 TEST_F(ArtDirection, FireStandsOutOnTheStartLevelGround) {
+  drawWholeFrames();
   loadStartLevel();
   enterPlay();
   play.editorActive = 0;

@@ -526,6 +526,7 @@ TEST_F(BombTest, GateReachedTwiceInOneBlastCountsOnce) {
 }
 
 TEST_F(BombTest, FirePointsDrawAsOrangeSprites) {
+  glViewport(0, 0, 1024, 768);  // drawn here without a frame of the fixture's
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(45, 1024.0 / 768.0, 1, 1000);
@@ -589,6 +590,7 @@ class GeneratedLevel : public BombTest {
 };
 
 TEST_F(GeneratedLevel, BombBesideAnExplodableBoxBlowsItAway) {
+  drawWholeFrames();
   resizeViewport(1024, 768);
   play.editorActive = 0;
   frame();  // the box pass marks the boxes that explode

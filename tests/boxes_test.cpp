@@ -384,6 +384,7 @@ TEST_F(BoxesTest, FacingBetweenTwoPushableBoxesPushesOnlyOne) {
 }
 
 TEST_F(BoxesTest, BoxInFireLeavesItsPiecesAndItsPowerUpInItsPlace) {
+  drawWholeFrames();
   showScene();
   res.textureTable[40] = solidTexture(0, 0, 255);
   res.textureTable[41] = solidTexture(0, 255, 0);
@@ -449,6 +450,7 @@ TEST_F(BoxesTest, BoxInFireLeavesItsPiecesAndItsPowerUpInItsPlace) {
 }
 
 TEST_F(BoxesTest, EditorsCurrentBoxIsDrawnInTheMarkerColour) {
+  drawWholeFrames();
   showScene();
   res.textureTable[40] = solidTexture(255, 255, 255);
   for (int x : {11, 13}) {

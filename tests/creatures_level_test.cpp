@@ -76,6 +76,7 @@ TEST_F(StartLevelCreatures, TheyWalkTheGridOnOpenGround) {
 }
 
 TEST_F(StartLevelCreatures, MachineLaserHitsShortenTheHealthBar) {
+  drawWholeFrames();
   resizeViewport(1024, 768);
   const int i = creatureWithRoomToTheWest();
   ASSERT_GE(i, 0);

@@ -183,6 +183,7 @@ TEST_F(EditorOverlayTest, MiniMapShowsCellsOfLevel0) {
 
 // A triangle over the current tower, in the scene, only while the overlay is on.
 TEST_F(EditorOverlayTest, SelectionMarkerOverTheCurrentTower) {
+  drawWholeFrames();
   resizeViewport(1024, 768);
   mode(7);
   key(vk::Insert);

@@ -106,7 +106,6 @@ class FirstMinutes : public PlayTest {
 };
 
 TEST_F(FirstMinutes, MenuLeftAloneForAMinuteStaysUpUnharmedThenNewGamePlays) {
-  glViewport(0, 0, 128, 96);  // the rules are under test here, not the picture
   const int lives = play.lives, health = mymd2.Hak;
   int drops = 0, framesInFire = 0;
   bool armed = false;
@@ -140,7 +139,6 @@ TEST_F(FirstMinutes, MenuLeftAloneForAMinuteStaysUpUnharmedThenNewGamePlays) {
 // The attract player drops a bomb every few seconds for as long as the menu runs, many more
 // than the stock holds; the game still starts with the whole stock, and play spends from it.
 TEST_F(FirstMinutes, ThreeMinutesOfMenuLeaveTheBombStockWhole) {
-  glViewport(0, 0, 128, 96);  // the rules are under test here, not the picture
   int drops = 0;
   bool armed = false;
   for (int n = 0; n < 1800; ++n) {  // 180 s of frames 100 ms apart, as a slow machine runs them
@@ -177,6 +175,7 @@ TEST_F(FirstMinutes, NewGameWhileTheAttractBombBurnsStartsWithoutItsFire) {
 }
 
 TEST_F(FirstMinutes, FirstPersonShowsTheLevelAheadNotTheInsideOfTheHead) {
+  drawWholeFrames();
   clickNewGame();
   ASSERT_EQ(play.menuActive, 0);
   frames(3);
@@ -244,6 +243,7 @@ TEST_F(FirstMinutes, MenuNeverMovesThePointerMouseLookDoesInPlay) {
 // The bomb is not drawn until it is dropped; its first frame in the world shows the bomb as the
 // later ones do, not a pose stretched over all the time it lay unused.
 TEST_F(FirstMinutes, DroppedBombShowsAsItselfFromItsFirstFrame) {
+  drawWholeFrames();
   clickNewGame();
   frames(3);
   mymd2.visible = 0;  // only the bomb changes the picture
@@ -263,6 +263,7 @@ TEST_F(FirstMinutes, DroppedBombShowsAsItselfFromItsFirstFrame) {
 // F1 while a bomb burns: the new map starts with no burning cell, no fire columns, no bomb and
 // nothing in flight.
 TEST_F(FirstMinutes, MapLoadWhileABombBurnsLeavesNoFireOnTheNewMap) {
+  drawWholeFrames();
   clickNewGame();
   frames(3);
   standAt(1, 0, 5, 90);  // facing +z: the bomb goes to (1, 6), beside the start

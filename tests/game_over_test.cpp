@@ -97,6 +97,7 @@ TEST_F(GameOver, TheLossSaysWhyOnceOnStderr) {
 // The frame of the loss stays on the screen, with the notice bright on a black band across it;
 // nothing moves under it, not even a player walking on a held key.
 TEST_F(GameOver, TheNoticeShowsOverTheLastFrame) {
+  drawWholeFrames();
   loseLastLife();
   const std::vector<unsigned char> last = readFrame();
   const BandLit band = bandOf(last);

@@ -21,3 +21,7 @@ class GlTest : public ::testing::Test {
 
   ScriptedPlatform os;
 };
+
+// Fails the test unless the viewport covers the window: pixels are read only from frames drawn
+// at the window's size.
+void expectWindowSizedViewport();

@@ -71,6 +71,7 @@ class HudOverlayLayoutTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
+    drawWholeFrames();
     play.editorActive = 1;
     play.hudVisible = 1;
     playSettings.showWeaponHud = 1;

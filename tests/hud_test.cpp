@@ -28,6 +28,7 @@ class HudTest : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
+    drawWholeFrames();
     enterPlay();
     play.editorActive = 0;
     placePlayer(5, 0, 5);

@@ -138,6 +138,7 @@ TEST_F(PlayCommandsTest, CodeWordsComeAsTextInEitherCase) {
 // While the line is open it is drawn on the bottom row over play, overlay or not, so the keys
 // it takes have a visible reason; the second Enter takes it away.
 TEST_F(PlayCommandsTest, TheOpenLineIsDrawnOverPlay) {
+  drawWholeFrames();
   // White text pixels in the bottom rows, left half.
   const auto whiteAtBottom = [this] {
     const std::vector<unsigned char> p = pixels(0, 720, 512, 48);

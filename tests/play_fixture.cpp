@@ -99,6 +99,7 @@ void PlayTest::pump() {
 void PlayTest::frame(uint32_t ms) {
   os.clock += ms;
   pump();
+  glViewport(0, 0, wholeFrames_ ? 1024 : 128, wholeFrames_ ? 768 : 96);
   runFrame(window);
 }
 
@@ -232,6 +233,7 @@ GLuint solidTexture(unsigned char r, unsigned char g, unsigned char b) {
 }
 
 std::vector<unsigned char> readFrame() {
+  expectWindowSizedViewport();
   std::vector<unsigned char> rgba(1024 * 768 * 4);
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -28,7 +28,11 @@ class PlayTest : public GlTest {
   // Queued events go through the window procedure, with no frame: what the keys do by themselves.
   void pump();
   // Queued events go through the window procedure, then one frame runs `ms` after the last.
+  // Frames are drawn into a 128 x 96 corner of the window, a small part of the work, with the
+  // same view for the rules; from drawWholeFrames() on, for tests that read their pixels, they
+  // cover the window.
   void frame(uint32_t ms = 16);
+  void drawWholeFrames() { wholeFrames_ = true; }
   void frames(int n, uint32_t ms = 16);
   // Runs frames until `done` holds or `limit` frames have run; returns the frames run.
   template <typename Done>
@@ -76,6 +80,9 @@ class PlayTest : public GlTest {
 
   TempDir data;
   RenderWindow window;
+
+ private:
+  bool wholeFrames_ = false;
 };
 
 // A 2 x 2 RGBA texture, first row first, sampled without mipmaps.

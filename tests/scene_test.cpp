@@ -472,6 +472,7 @@ class SceneFrameTest : public PlayTest {
   void SetUp() override {
     PlayTest::SetUp();
     resizeViewport(1024, 768);  // as the window's creation sets it
+    drawWholeFrames();
     loadSceneTextures();
   }
   void TearDown() override {

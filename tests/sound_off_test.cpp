@@ -63,6 +63,7 @@ TEST_F(SoundOffTest, NothingIsMadeAndEveryCallDoesNothing) {
 }
 
 TEST_F(SoundOffTest, TheNoticeShowsForItsFirstFiveSeconds) {
+  drawWholeFrames();
   frame();
   const uint32_t first = os.clock;
   Count text = textArea(), end = bandEnd();

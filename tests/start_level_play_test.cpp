@@ -42,6 +42,7 @@ class StartLevelPlay : public PlayTest {
     restartOnDataPack();
     if (IsSkipped() || HasFatalFailure()) return;
     resizeViewport(1024, 768);
+    drawWholeFrames();
   }
 
   void loadIntoPlay() {

@@ -333,6 +333,7 @@ class WeaponLinesTest : public WeaponTest {
 };
 
 TEST_F(WeaponLinesTest, ShowInPlayOnlyAndNeverWithoutTheWeaponHud) {
+  drawWholeFrames();
   resizeViewport(1024, 768);
   play.editorActive = 0;  // the play layout: the editor overlay moves the lines out of its rows
   standAt(60, 0, 14, 90);  // facing the map's edge: nothing red in the scene behind the text
