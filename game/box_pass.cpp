@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "game/actors.h"
@@ -201,7 +202,41 @@ void passBox(int l) {
   }
 }
 
+// The boxes the frame may move or take away before the box pass: those a mover steps, the one
+// being pushed, and those the bomb's blast takes (worked out when the bomb was dropped, they go
+// as its fire starts, which may be in this frame).
+const std::array<bool, maxBoxes>& boxesThatMayChange() {
+  static std::array<bool, maxBoxes> may;
+  may.fill(false);
+  const auto mark = [](int box) {
+    if (box >= 0 && box < maxBoxes) may[static_cast<size_t>(box)] = true;
+  };
+  for (const BoxMover& m : world.boxMovers) mark(m.box);
+  mark(boxPush.pushBox);
+  if (mapPlay.bomb.bombArmed || mapPlay.bomb.fireActive) {
+    for (int box : mapPlay.bomb.destroyedBoxes) mark(box);
+  }
+  return may;
+}
+
 }  // namespace
+
+void drawStillBoxDepth() {
+  // The menu's player drops its bomb during the frame, and its blast is worked out only then.
+  if (play.menuActive) return;
+  const std::array<bool, maxBoxes>& may = boxesThatMayChange();
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_TEXTURE_2D);
+  const int count = std::min(world.boxCount, maxBoxes);
+  for (int l = 0; l < count; ++l) {
+    const Box& b = world.boxes[l];
+    // A sinking box moves in the pass itself.
+    if (b.cellX == -1 || !b.visible || b.KutuDusebilir || may[static_cast<size_t>(l)]) continue;
+    drawBoxFaces(b);
+  }
+  glEnable(GL_TEXTURE_2D);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
 
 void bounceOffBox(BallisticBody& body, const Box& box, float topMargin) {
   Vector3& p = body.pos;

@@ -32,6 +32,11 @@ void runBoxPass();
 // The six faces of a box with their own textures, in the colour in force.
 void drawBoxFaces(const Box& box);
 
+// The depth alone of every box that the frame draws later exactly where it stands now, laid
+// down before the floor so that the floor's pixels under the boxes are never shaded; the box
+// pass then draws those boxes over their own depth. Leaves texturing on.
+void drawStillBoxDepth();
+
 // Landing on the top of the box last passed over, riding a moving one, and the step back from its
 // sides.
 void landOnBox();

@@ -150,6 +150,7 @@ void gameFrame() {
   drawPuzzles();
   runIronGates();
   drawMapObjects();
+  drawStillBoxDepth();
   drawFloor();
   runAttractMode();
   moveBoxes();

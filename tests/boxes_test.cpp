@@ -472,6 +472,54 @@ TEST_F(BoxesTest, EditorsCurrentBoxIsDrawnInTheMarkerColour) {
   EXPECT_TRUE(isColour(pixelAt(460, 30, 200), 255, 255, 255));
 }
 
+// The depth of the boxes that stay put goes down before the floor; a box that moves or goes in
+// this very frame must leave no depth behind: where it stood, what lies beyond it shows and not
+// the clear colour. The still box beside it shows over its own depth.
+TEST_F(BoxesTest, WhereABoxStoodBeforeThisFrameWhatLiesBeyondShows) {
+  drawWholeFrames();
+  showScene();
+  res.textureTable[40] = solidTexture(0, 0, 255);
+  res.textureTable[world.YerTextureID] = solidTexture(0, 255, 0);
+  struct Case {
+    const char* name;
+    void (*change)(int box);
+  } cases[] = {
+      {"a mover two cells a frame", [](int b) { addMover(b, 1, 4, 2 * cellSize); }},
+      {"blown up by the bomb going off", [](int b) {
+         // Armed with the box in its blast, and its fuse over.
+         mapPlay.bomb.bombArmed = 1;
+         mapPlay.bomb.destroyedBoxes = {b};
+         bombState.bombPos = vec3(12 * cellSize + 20, 0, 4 * cellSize + 20);
+         bombState.placedTime = shell.frameTime - 10000;
+       }},
+  };
+  const Vector3 stillCentre = vec3(420, 20, 100), changingCentre = vec3(420, 20, 180);
+  for (const Case& c : cases) {
+    clearMap();
+    mapPlay.bomb = BombRun{};
+    const int still = addBox(10, 0, 2);
+    const int changing = addBox(10, 0, 4);
+    world.boxes[changing].Patlayabilir = 1;
+    for (int b : {still, changing}) {
+      std::fill(std::begin(world.boxes[b].faceTextures), std::end(world.boxes[b].faceTextures), 40);
+    }
+    rebuildSolid();
+    placePlayer(8, 0, 4);
+    mymd2.visible = 0;
+    camera.offset.z() = play.cameraSwingLimit;  // the camera fully swung out, whatever ran before
+    frame();
+    ASSERT_TRUE(isColour(pixelAt(changingCentre.x(), changingCentre.y(), changingCentre.z()), 0, 0, 255))
+        << c.name;
+    c.change(changing);
+    frame();
+    ASSERT_NE(world.boxes[changing].z, 4 * cellSize) << c.name << ": the box is still there";
+    const std::vector<unsigned char> there = pixelAt(changingCentre.x(), changingCentre.y(), changingCentre.z());
+    EXPECT_FALSE(isColour(there, 0, 0, 0)) << c.name << ": a hole where it stood";
+    EXPECT_FALSE(isColour(there, 0, 0, 255)) << c.name << ": the box where it stood";
+    EXPECT_TRUE(isColour(pixelAt(stillCentre.x(), stillCentre.y(), stillCentre.z()), 0, 0, 255)) << c.name;
+  }
+}
+
 TEST(BoxBounce, BodiesBounceOffTheTopTheBottomAndTheSideTheyMoveAgainst) {
   Box box;
   box.x = 400;
