@@ -33,8 +33,8 @@ void runBoxPass();
 void drawBoxFaces(const Box& box);
 
 // The depth alone of every box that the frame draws later exactly where it stands now, laid
-// down before the floor so that the floor's pixels under the boxes are never shaded; the box
-// pass then draws those boxes over their own depth. Leaves texturing on.
+// down before the sky and the floor so that their pixels behind the boxes are never shaded; the
+// box pass then draws those boxes over their own depth. Leaves texturing on.
 void drawStillBoxDepth();
 
 // Landing on the top of the box last passed over, riding a moving one, and the step back from its

@@ -145,12 +145,12 @@ void gameFrame() {
   readMenuPointer();
   lookWithMouse();
   lookThroughCamera();
+  drawStillBoxDepth();
   drawSkyOutsideMenu();
   glEnable(GL_TEXTURE_2D);
   drawPuzzles();
   runIronGates();
   drawMapObjects();
-  drawStillBoxDepth();
   drawFloor();
   runAttractMode();
   moveBoxes();
