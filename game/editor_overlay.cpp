@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "assets/font.h"
 #include "core/input.h"
@@ -22,11 +23,13 @@ namespace {
 
 // The editor's refusals stay on the console this long.
 constexpr uint32_t consoleShowMs = 4000;
-// The mini-map in the 800 x 600 layer: a square of miniMapSquare per cell, miniMapPitch apart,
-// the first one's top-left corner at (miniMapLeft, miniMapTop).
+// The mini-map in the 800 x 600 layer: a square of miniMapSquare per cell, miniMapPitch apart
+// (the square is the first half of the pitch both ways), the first one's top-left corner at
+// (miniMapLeft, miniMapTop).
 constexpr int miniMapCells = 32;
 constexpr float miniMapLeft = 470.0f, miniMapTop = 245.0f;
 constexpr float miniMapPitch = 10.0f, miniMapSquare = 5.0f;
+static_assert(2 * miniMapSquare == miniMapPitch, "the picture gives each square half its pitch");
 
 // The marker colour: bright, so it shows over any floor.
 constexpr float markerColour[3] = {1.0f, 1.0f, 0.0f};
@@ -132,49 +135,67 @@ void drawSelectionMarkers() {
 }
 
 // Solid cells red, explodable ones green and gate cells dark blue over that; open cells light
-// cyan; the player's cell blue. Submitted as one array: a thousand squares a frame.
+// cyan; the player's cell blue. One quad over a picture of 2 x 2 texels a cell: the first holds
+// the cell's square, the other three the gap round it, clear so the alpha test leaves them out.
+// Nearest sampling then sets exactly the pixels a square per cell would cover, for the cost of
+// one quad instead of a thousand.
 void drawEditorMiniMap() {
   if (!play.editorActive) return;
-  struct Colour {
-    GLubyte r, g, b;
-  };
-  static GLfloat corners[miniMapCells * miniMapCells * 4][2];
-  static Colour colours[miniMapCells * miniMapCells * 4];
-  int v = 0;
+  constexpr int side = 2 * miniMapCells;
+  static GLubyte texels[side][side][4];
+  std::memset(texels, 0, sizeof texels);
   for (int x = 0; x < miniMapCells; ++x) {
     for (int z = 0; z < miniMapCells; ++z) {
       const Cell& c = world.grid[x][z][0];
-      Colour colour = {25, 255, 255};
+      GLubyte colour[4] = {25, 255, 255, 255};
       if (x == mymd2.cellX && z == mymd2.cellZ) {
-        colour = {0, 0, 255};
+        colour[0] = 0, colour[1] = 0, colour[2] = 255;
       } else if (c.hasGate) {
-        colour = {0, 0, 128};
+        colour[0] = 0, colour[1] = 0, colour[2] = 128;
       } else if (c.explodable) {
-        colour = {0, 255, 0};
+        colour[0] = 0, colour[1] = 255, colour[2] = 0;
       } else if (c.solid) {
-        colour = {255, 0, 0};
+        colour[0] = 255, colour[1] = 0, colour[2] = 0;
       }
-      const float left = miniMapLeft + miniMapPitch * static_cast<float>(x);
-      const float top = miniMapTop + miniMapPitch * static_cast<float>(z);
-      const float side = miniMapSquare;
-      const GLfloat square[4][2] = {
-          {left, top + side}, {left, top}, {left + side, top}, {left + side, top + side}};
-      for (const auto& corner : square) {
-        corners[v][0] = corner[0];
-        corners[v][1] = corner[1];
-        colours[v++] = colour;
-      }
+      std::memcpy(texels[2 * z][2 * x], colour, sizeof colour);
     }
   }
-  // The texture-coordinate array stays enabled for the meshes; nothing here feeds it.
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glVertexPointer(2, GL_FLOAT, 0, corners);
-  glColorPointer(3, GL_UNSIGNED_BYTE, 0, colours);
-  glDrawArrays(GL_QUADS, 0, v);
-  glDisableClientState(GL_COLOR_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  // Made and let go within the frame: the picture changes as the player walks, and no texture
+  // outlives the context it was made in.
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  glPopClientAttrib();
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.0f);
+  glDisable(GL_CULL_FACE);
+  const float left = miniMapLeft, top = miniMapTop;
+  const float right = left + miniMapPitch * miniMapCells, bottom = top + miniMapPitch * miniMapCells;
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 1);
+  glVertex2f(left, bottom);
+  glTexCoord2f(0, 0);
+  glVertex2f(left, top);
+  glTexCoord2f(1, 0);
+  glVertex2f(right, top);
+  glTexCoord2f(1, 1);
+  glVertex2f(right, bottom);
+  glEnd();
+  glPopAttrib();
+  glDeleteTextures(1, &texture);
   glColor3fv(playSettings.globalColour);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "app/window.h"
@@ -179,6 +180,86 @@ TEST_F(EditorOverlayTest, MiniMapShowsCellsOfLevel0) {
   // Between the squares the layer stays black.
   const std::vector<unsigned char> gap = pixel(static_cast<int>(478 * 1.28f), static_cast<int>(253 * 1.28f));
   EXPECT_LT(gap[0] + gap[1] + gap[2], 30);
+}
+
+// The squares the mini-map stands for, one quad each as the layer's geometry gives them.
+void drawMiniMapSquares(const std::vector<std::array<GLubyte, 3>>& colours) {
+  glDisable(GL_TEXTURE_2D);
+  glBegin(GL_QUADS);
+  for (int x = 0; x < 32; ++x) {
+    for (int z = 0; z < 32; ++z) {
+      glColor3ubv(colours[static_cast<size_t>(x * 32 + z)].data());
+      const float left = 470.0f + 10.0f * static_cast<float>(x);
+      const float top = 245.0f + 10.0f * static_cast<float>(z);
+      glVertex2f(left, top + 5);
+      glVertex2f(left, top);
+      glVertex2f(left + 5, top);
+      glVertex2f(left + 5, top + 5);
+    }
+  }
+  glEnd();
+}
+
+// The mini-map sets the pixels of every cell's square in its colour and leaves every other pixel
+// as it was, in any window size whose square edges miss pixel centres, blended or not.
+TEST_F(EditorOverlayTest, MiniMapSetsExactlyThePixelsOfItsSquares) {
+  play.editorActive = 1;
+  placePlayer(7, 0, 9);
+  std::vector<std::array<GLubyte, 3>> colours(32 * 32, {25, 255, 255});
+  for (int x = 0; x < 32; ++x) {
+    for (int z = 0; z < 32; ++z) {
+      Cell& c = cell(x, 0, z);
+      const int kind = (x * 7 + z * 3) % 5;
+      c.solid = kind >= 2;
+      c.explodable = kind == 3;
+      c.hasGate = kind == 4;
+      const std::array<GLubyte, 3> shown[5] = {{25, 255, 255}, {25, 255, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 128}};
+      colours[static_cast<size_t>(x * 32 + z)] = shown[kind];
+    }
+  }
+  colours[7 * 32 + 9] = {0, 0, 255};
+
+  struct Case {
+    int width, height;
+    bool blended;
+  };
+  const Case cases[] = {{1024, 768, false}, {1024, 768, true}, {800, 600, false}, {512, 384, true}, {1280, 960, false}};
+  for (const Case& k : cases) {
+    auto draw = [&](bool picture) {
+      glViewport(0, 0, 1024, 768);
+      glClearColor(0.2f, 0.3f, 0.4f, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glViewport(0, 0, k.width, k.height);
+      glMatrixMode(GL_PROJECTION);
+      glLoadIdentity();
+      glOrtho(0, 800, 600, 0, 0, 1);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      if (k.blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      }
+      glDisable(GL_TEXTURE_2D);
+      if (picture) {
+        drawEditorMiniMap();
+      } else {
+        drawMiniMapSquares(colours);
+      }
+      glDisable(GL_BLEND);
+      std::vector<unsigned char> rgba(1024 * 768 * 4);
+      glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+      return rgba;
+    };
+    const std::vector<unsigned char> squares = draw(false), picture = draw(true);
+    size_t differing = 0, lit = 0;
+    for (size_t i = 0; i < squares.size(); i += 4) {
+      if (!std::equal(&squares[i], &squares[i] + 3, &picture[i])) ++differing;
+      if (!std::equal(&squares[i], &squares[i] + 3, &squares[0])) ++lit;  // the corner is the ground
+    }
+    EXPECT_EQ(differing, 0u) << k.width << " x " << k.height << (k.blended ? " blended" : "");
+    EXPECT_GT(lit, 1000u) << "the squares show in the window";
+  }
+  glViewport(0, 0, 1024, 768);
 }
 
 // A triangle over the current tower, in the scene, only while the overlay is on.
