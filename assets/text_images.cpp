@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "assets/identity_matrices.h"
+#include "assets/texel_texture.h"
 
 namespace {
 
@@ -78,20 +79,8 @@ StringImage makeImage(const GlyphBits* glyphs, const std::string& text) {
     }
     pen += g.advance;
   }
-  glGenTextures(1, &image.texture);
-  glBindTexture(GL_TEXTURE_2D, image.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8_ALPHA8, image.width, image.height, 0,
-               GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texels.data());
-  glPopClientAttrib();
+  image.texture = makeTexelTexture(GL_LUMINANCE8_ALPHA8, image.width, image.height,
+                                   GL_LUMINANCE_ALPHA, texels.data());
   return image;
 }
 
