@@ -4,7 +4,6 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "assets/font.h"
 #include "assets/texel_texture.h"
@@ -142,23 +141,25 @@ void drawSelectionMarkers() {
 // one quad instead of a thousand.
 void drawEditorMiniMap() {
   if (!play.editorActive) return;
+  struct Texel {
+    GLubyte r, g, b, a;
+  };
   constexpr int side = 2 * miniMapCells;
-  static GLubyte texels[side][side][4];
-  std::memset(texels, 0, sizeof texels);
+  Texel texels[side][side] = {};
   for (int x = 0; x < miniMapCells; ++x) {
     for (int z = 0; z < miniMapCells; ++z) {
       const Cell& c = world.grid[x][z][0];
-      GLubyte colour[4] = {25, 255, 255, 255};
+      Texel colour = {25, 255, 255, 255};
       if (x == mymd2.cellX && z == mymd2.cellZ) {
-        colour[0] = 0, colour[1] = 0, colour[2] = 255;
+        colour = {0, 0, 255, 255};
       } else if (c.hasGate) {
-        colour[0] = 0, colour[1] = 0, colour[2] = 128;
+        colour = {0, 0, 128, 255};
       } else if (c.explodable) {
-        colour[0] = 0, colour[1] = 255, colour[2] = 0;
+        colour = {0, 255, 0, 255};
       } else if (c.solid) {
-        colour[0] = 255, colour[1] = 0, colour[2] = 0;
+        colour = {255, 0, 0, 255};
       }
-      std::memcpy(texels[2 * z][2 * x], colour, sizeof colour);
+      texels[2 * z][2 * x] = colour;
     }
   }
   // Made and let go within the frame: the picture changes as the player walks, and no texture
